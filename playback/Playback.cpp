@@ -1,0 +1,168 @@
+#include "playback/Playback.h"
+
+#include "playback/FramePath.h"
+
+#include <optional>
+#include <string_view>
+#include <utility>
+
+namespace playback {
+
+namespace {
+
+constexpr std::uint8_t LastFrame = 68;
+constexpr std::uint8_t RotorExitFirstFrame = 34;
+constexpr std::uint8_t NormalPassesInShowAll = 4;
+
+// An empty optional leaves the variable as it was.
+struct ScenarioSetup {
+    std::string_view status;
+    bool headingVisible;
+    std::uint8_t mode;
+    std::uint8_t frame;
+    std::optional<std::uint8_t> loopStart;
+    std::uint8_t endFrame;
+    std::optional<std::uint8_t> passCount;
+};
+
+const ScenarioSetup& setupOf(Scenario scenario)
+{
+    static const ScenarioSetup normal { "Всё нормально", false, smNormal, 1, 1, 8, std::nullopt };
+    static const ScenarioSetup coverEjection { "Высокая вода", true, smCoverEjection, 9, 26, 33, std::nullopt };
+    static const ScenarioSetup rotorExit { "Стоячая вода", true, smRotorExit, RotorExitFirstFrame, std::nullopt,
+        LastFrame, std::nullopt };
+    static const ScenarioSetup showAll { "Наблюдение", true, smShowAll, 1, 1, 8, 0 };
+    switch (scenario) {
+    case Scenario::Normal:
+        return normal;
+    case Scenario::CoverEjection:
+        return coverEjection;
+    case Scenario::RotorExit:
+        return rotorExit;
+    case Scenario::ShowAll:
+        break;
+    }
+    return showAll;
+}
+
+} // namespace
+
+int intervalOf(Speed speed)
+{
+    switch (speed) {
+    case Speed::High:
+        return 60;
+    case Speed::Medium:
+        return 100;
+    case Speed::Low:
+        break;
+    }
+    return 200;
+}
+
+Playback::Playback(PlaybackWindow& window, std::filesystem::path executableDir)
+    : window_(window)
+    , executableDir_(std::move(executableDir))
+{
+}
+
+std::filesystem::path Playback::framePath(std::uint8_t n) const
+{
+    return FramePath(executableDir_, n);
+}
+
+void Playback::tick()
+{
+    window_.showPicture(framePath(state_.Frame));
+
+    auto& s = state_;
+    const bool atEnd = s.Frame >= s.EndFrame;
+    switch (s.Mode) {
+    case smNormal:
+        if (atEnd)
+            s.Frame = minus1(s.LoopStart);
+        break;
+    case smCoverEjection:
+        // Not LoopStart - 1: the repeat begins one frame after LoopStart.
+        if (atEnd)
+            s.Frame = s.LoopStart;
+        break;
+    case smRotorExit:
+        if (atEnd)
+            finishRun();
+        break;
+    case smShowAll:
+        if (atEnd) {
+            if (s.Frame == LastFrame)
+                finishRun();
+            s.Frame = minus1(s.LoopStart);
+            if (s.PassCount == NormalPassesInShowAll - 1) {
+                s.Frame = RotorExitFirstFrame;
+                s.EndFrame = LastFrame;
+            }
+            s.PassCount = plus1(s.PassCount);
+        }
+        break;
+    default:
+        break;
+    }
+    s.Frame = plus1(s.Frame);
+}
+
+void Playback::finishRun()
+{
+    window_.setClockEnabled(false);
+    window_.setPauseButtonEnabled(false);
+    window_.setPauseMenuItemEnabled(false);
+}
+
+void Playback::start(Scenario scenario)
+{
+    const ScenarioSetup& setup = setupOf(scenario);
+    window_.setStatusText(setup.status);
+    window_.setHeadingVisible(setup.headingVisible);
+    stop();
+
+    state_.Mode = setup.mode;
+    state_.Frame = setup.frame;
+    state_.LoopStart = setup.loopStart.value_or(state_.LoopStart);
+    state_.EndFrame = setup.endFrame;
+    state_.PassCount = setup.passCount.value_or(state_.PassCount);
+
+    window_.setClockEnabled(true);
+    window_.setPauseButtonEnabled(true);
+    window_.setPauseMenuItemEnabled(true);
+}
+
+void Playback::stop()
+{
+    window_.setClockEnabled(false);
+    window_.showPicture(framePath(1));
+    window_.setPauseButtonEnabled(true);
+}
+
+void Playback::stopCommand()
+{
+    window_.setStatusText("Ротор остановлен");
+    window_.setHeadingVisible(false);
+    window_.setClockEnabled(false);
+    window_.showPicture(framePath(0));
+    window_.setPauseButtonEnabled(false);
+    window_.setPauseMenuItemEnabled(false);
+}
+
+void Playback::pauseResume()
+{
+    window_.setClockEnabled(!window_.clockEnabled());
+}
+
+void Playback::setSpeed(Speed speed)
+{
+    // Re-setting the same interval would restart a running countdown; the speed already chosen must not.
+    const int interval = intervalOf(speed);
+    if (window_.clockInterval() != interval)
+        window_.setClockInterval(interval);
+    window_.setSpeedChecked(speed);
+}
+
+} // namespace playback

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "playback/PlaybackState.h"
+#include "playback/PlaybackWindow.h"
+
+#include <filesystem>
+
+namespace playback {
+
+enum class Scenario { Normal, CoverEjection, RotorExit, ShowAll };
+
+int intervalOf(Speed speed);
+
+// The playback state machine and the commands that drive it. Every command performs its steps
+// in a fixed order; when a step throws, the steps already done stay done and the rest are skipped.
+class Playback {
+public:
+    Playback(PlaybackWindow& window, std::filesystem::path executableDir);
+
+    const PlaybackState& state() const { return state_; }
+    std::filesystem::path framePath(std::uint8_t n) const;
+
+    // One clock tick: show the current frame, then advance.
+    void tick();
+
+    void start(Scenario scenario);
+    // The Stop command: frame 0, pause controls off, the run cannot be resumed.
+    void stopCommand();
+    // The still before every run: frame 1.
+    void stop();
+    void pauseResume();
+    void setSpeed(Speed speed);
+
+private:
+    // A one-shot run has shown its last frame.
+    void finishRun();
+
+    PlaybackWindow& window_;
+    std::filesystem::path executableDir_;
+    PlaybackState state_;
+};
+
+} // namespace playback

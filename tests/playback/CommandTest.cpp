@@ -1,0 +1,230 @@
+#include "CaseName.h"
+#include "RecordingWindow.h"
+#include "playback/Playback.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+using namespace playback;
+using Log = std::vector<std::string>;
+
+namespace {
+
+const std::filesystem::path Dir = "/opt/kestrum";
+const std::filesystem::path Frame0 = Dir / "Pictures" / "0.bmp";
+const std::filesystem::path Frame1 = Dir / "Pictures" / "1.bmp";
+
+struct CommandCase {
+    const char* name;
+    std::function<void(Playback&)> command;
+    Log steps;
+    PlaybackState after;
+};
+
+void PrintTo(const CommandCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class CommandSteps : public testing::TestWithParam<CommandCase> { };
+
+const Log StillThenRun = { "clock off", "show 1.bmp", "button6 on", "clock on", "button6 on", "n13 on" };
+
+Log concat(Log a, const Log& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+} // namespace
+
+TEST_P(CommandSteps, RunInTheirFixedOrderFromTheStartState)
+{
+    const CommandCase& c = GetParam();
+    RecordingWindow window;
+    Playback playback(window, Dir);
+    c.command(playback);
+    EXPECT_EQ(window.log, c.steps);
+    EXPECT_EQ(playback.state(), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Playback, CommandSteps,
+    testing::Values(CommandCase { "Normal", [](Playback& p) { p.start(Scenario::Normal); },
+                        concat({ "status Всё нормально", "heading hidden" }, StillThenRun), { smNormal, 1, 1, 8, 0 } },
+        CommandCase { "CoverEjection", [](Playback& p) { p.start(Scenario::CoverEjection); },
+            concat({ "status Высокая вода", "heading shown" }, StillThenRun), { smCoverEjection, 9, 26, 33, 0 } },
+        CommandCase { "RotorExit", [](Playback& p) { p.start(Scenario::RotorExit); },
+            concat({ "status Стоячая вода", "heading shown" }, StillThenRun), { smRotorExit, 34, 0, 68, 0 } },
+        CommandCase { "ShowAll", [](Playback& p) { p.start(Scenario::ShowAll); },
+            concat({ "status Наблюдение", "heading shown" }, StillThenRun), { smShowAll, 1, 1, 8, 0 } },
+        CommandCase { "Stop", [](Playback& p) { p.stopCommand(); },
+            { "status Ротор остановлен", "heading hidden", "clock off", "show 0.bmp", "button6 off", "n13 off" }, {} },
+        CommandCase { "StillFrame", [](Playback& p) { p.stop(); }, { "clock off", "show 1.bmp", "button6 on" }, {} },
+        CommandCase { "PauseResume", [](Playback& p) { p.pauseResume(); }, { "clock on" }, {} },
+        CommandCase { "SpeedHigh", [](Playback& p) { p.setSpeed(Speed::High); }, { "interval 60", "checked 0" }, {} },
+        CommandCase { "SpeedLow", [](Playback& p) { p.setSpeed(Speed::Low); }, { "interval 200", "checked 2" }, {} },
+        CommandCase { "SpeedAlreadySetLeavesIntervalAlone", [](Playback& p) { p.setSpeed(Speed::Medium); },
+            { "checked 1" }, {} }),
+    CaseName());
+
+TEST(ScenarioStart, WithStillFrameMissingChangesLabelsStopsClockAndLeavesStateAndPauseControls)
+{
+    for (bool runningBefore : { false, true }) {
+        SCOPED_TRACE(runningBefore ? "while a run plays" : "from the start state");
+        RecordingWindow window;
+        Playback playback(window, Dir);
+        if (runningBefore) {
+            playback.start(Scenario::Normal);
+            playback.tick();
+        }
+        const PlaybackState before = playback.state();
+        const bool pauseButtonBefore = window.pauseButton;
+        const bool pauseItemBefore = window.pauseMenuItem;
+
+        window.missing.insert(Frame1);
+        window.log.clear();
+        EXPECT_THROW(playback.start(Scenario::CoverEjection), std::runtime_error);
+
+        EXPECT_EQ(window.log, (Log { "status Высокая вода", "heading shown", "clock off", "show 1.bmp" }));
+        EXPECT_EQ(playback.state(), before);
+        EXPECT_FALSE(window.clockOn);
+        EXPECT_EQ(window.pauseButton, pauseButtonBefore);
+        EXPECT_EQ(window.pauseMenuItem, pauseItemBefore);
+    }
+}
+
+TEST(StopCommand, WithFrame0MissingLeavesTheRunResumable)
+{
+    RecordingWindow window;
+    Playback playback(window, Dir);
+    playback.start(Scenario::CoverEjection);
+    playback.tick();
+    playback.tick(); // 9, 10
+    window.missing.insert(Frame0);
+
+    EXPECT_THROW(playback.stopCommand(), std::runtime_error);
+    EXPECT_EQ(window.status, "Ротор остановлен");
+    EXPECT_FALSE(window.heading);
+    EXPECT_FALSE(window.clockOn);
+    EXPECT_EQ(window.shown.back().filename(), "10.bmp") << "the previous picture stays";
+    EXPECT_TRUE(window.pauseButton);
+    EXPECT_TRUE(window.pauseMenuItem);
+
+    playback.pauseResume();
+    EXPECT_TRUE(window.clockOn);
+    playback.tick();
+    EXPECT_EQ(window.shown.back().filename(), "11.bmp");
+}
+
+TEST(StopCommand, WhilePausedShowsFrame0AndRunCannotBeResumed)
+{
+    RecordingWindow window;
+    Playback playback(window, Dir);
+    playback.start(Scenario::Normal);
+    playback.tick();
+    playback.pauseResume();
+    playback.stopCommand();
+    EXPECT_EQ(window.shown.back(), Frame0);
+    EXPECT_FALSE(window.clockOn);
+    EXPECT_FALSE(window.pauseButton);
+    EXPECT_FALSE(window.pauseMenuItem);
+    EXPECT_EQ(playback.state(), (PlaybackState { smNormal, 2, 1, 8, 0 })) << "Stop leaves the state alone";
+}
+
+TEST(ScenarioStart, WhileAnotherRunPlaysBeginsFromTheStartAfterTheStill)
+{
+    RecordingWindow window;
+    Playback playback(window, Dir);
+    playback.start(Scenario::Normal);
+    for (int i = 0; i < 5; ++i)
+        playback.tick();
+    playback.start(Scenario::CoverEjection);
+    playback.tick();
+    playback.tick();
+    const auto shown = window.shownNames();
+    EXPECT_EQ(Log(shown.end() - 3, shown.end()), (Log { "1.bmp", "9.bmp", "10.bmp" }));
+}
+
+TEST(ScenarioStart, RotorExitAfterShowAllKeepsLoopStartAndPassCount)
+{
+    RecordingWindow window;
+    Playback playback(window, Dir);
+    playback.start(Scenario::ShowAll);
+    while (window.clockOn)
+        playback.tick();
+    playback.start(Scenario::RotorExit);
+    EXPECT_EQ(playback.state(), (PlaybackState { smRotorExit, 34, 1, 68, 5 }));
+}
+
+TEST(PauseResume, TogglesOnlyTheClockAndResumesFromTheSameFrame)
+{
+    RecordingWindow window;
+    Playback playback(window, Dir);
+    playback.start(Scenario::CoverEjection);
+    playback.tick();
+    const PlaybackState before = playback.state();
+    window.log.clear();
+
+    playback.pauseResume();
+    EXPECT_FALSE(window.clockOn);
+    playback.pauseResume();
+    EXPECT_TRUE(window.clockOn);
+    EXPECT_EQ(window.log, (Log { "clock off", "clock on" }));
+    EXPECT_EQ(playback.state(), before);
+    playback.tick();
+    EXPECT_EQ(window.shown.back().filename(), "10.bmp");
+}
+
+TEST(Speed, ChosenSpeedIsCheckedAndItsIntervalSet)
+{
+    const struct {
+        Speed speed;
+        int interval;
+    } cases[] = { { Speed::High, 60 }, { Speed::Medium, 100 }, { Speed::Low, 200 } };
+    for (const auto& from : cases) {
+        for (const auto& to : cases) {
+            RecordingWindow window;
+            Playback playback(window, Dir);
+            playback.setSpeed(from.speed);
+            playback.setSpeed(to.speed);
+            EXPECT_EQ(window.interval, to.interval);
+            EXPECT_EQ(window.checkedSpeed, to.speed);
+            EXPECT_EQ(window.clockOn, false) << "a speed never switches the clock";
+        }
+    }
+}
+
+TEST(Speed, ChangeRestartsARunningCountdownButTheSpeedAlreadySetDoesNot)
+{
+    RecordingWindow window;
+    Playback playback(window, Dir);
+    playback.start(Scenario::Normal);
+    const int starts = window.countdownStarts;
+
+    playback.setSpeed(Speed::Medium);
+    EXPECT_EQ(window.countdownStarts, starts);
+    playback.setSpeed(Speed::High);
+    EXPECT_EQ(window.countdownStarts, starts + 1);
+    playback.setSpeed(Speed::High);
+    EXPECT_EQ(window.countdownStarts, starts + 1);
+}
+
+TEST(Speed, ChangedWhilePausedTakesEffectOnResumeFromThePausedFrame)
+{
+    RecordingWindow window;
+    Playback playback(window, Dir);
+    playback.start(Scenario::Normal);
+    playback.tick();
+    playback.tick();
+    playback.pauseResume();
+    playback.setSpeed(Speed::Low);
+    EXPECT_FALSE(window.clockOn);
+    playback.pauseResume();
+    EXPECT_TRUE(window.clockOn);
+    EXPECT_EQ(window.interval, 200);
+    playback.tick();
+    EXPECT_EQ(window.shown.back().filename(), "3.bmp");
+}

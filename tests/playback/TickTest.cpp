@@ -1,0 +1,145 @@
+#include "CaseName.h"
+#include "RecordingWindow.h"
+#include "playback/Playback.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+using namespace playback;
+
+namespace {
+
+const std::filesystem::path Dir = "/opt/kestrum";
+
+std::vector<std::string> names(std::initializer_list<std::vector<int>> runs)
+{
+    std::vector<std::string> out;
+    for (const auto& run : runs)
+        for (int n : run)
+            out.push_back(std::to_string(n) + ".bmp");
+    return out;
+}
+
+std::vector<int> range(int first, int last)
+{
+    std::vector<int> v;
+    for (int n = first; n <= last; ++n)
+        v.push_back(n);
+    return v;
+}
+
+// Ticks while the clock runs, at most maxTicks times; returns the names of the frames the ticks showed.
+std::vector<std::string> play(Playback& playback, RecordingWindow& window, int maxTicks)
+{
+    const auto before = window.shown.size();
+    for (int i = 0; i < maxTicks && window.clockOn; ++i)
+        playback.tick();
+    const auto all = window.shownNames();
+    return { all.begin() + static_cast<std::ptrdiff_t>(before), all.end() };
+}
+
+struct RunCase {
+    const char* name;
+    Scenario scenario;
+    int maxTicks;
+    std::vector<std::string> frames;
+    bool endsItself;
+};
+
+void PrintTo(const RunCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class RunFrames : public testing::TestWithParam<RunCase> { };
+
+} // namespace
+
+TEST_P(RunFrames, ShowsExactFramesTickByTick)
+{
+    const RunCase& c = GetParam();
+    RecordingWindow window;
+    Playback playback(window, Dir);
+    playback.start(c.scenario);
+    ASSERT_EQ(window.shownNames(), names({ { 1 } })) << "the still shown before the run";
+
+    EXPECT_EQ(play(playback, window, c.maxTicks), c.frames);
+    EXPECT_EQ(window.clockOn, !c.endsItself);
+    EXPECT_EQ(window.pauseButton, !c.endsItself);
+    EXPECT_EQ(window.pauseMenuItem, !c.endsItself);
+    for (const auto& file : window.shown)
+        EXPECT_EQ(file.parent_path(), Dir / "Pictures");
+}
+
+INSTANTIATE_TEST_SUITE_P(Playback, RunFrames,
+    testing::Values(RunCase { "NormalWrapsFrom8To1", Scenario::Normal, 20,
+                        names({ range(1, 8), range(1, 8), range(1, 4) }), false },
+        RunCase { "CoverEjectionRepeats27To33", Scenario::CoverEjection, 25 + 3 * 7,
+            names({ range(9, 33), range(27, 33), range(27, 33), range(27, 33) }), false },
+        RunCase { "RotorExitPlays34To68Once", Scenario::RotorExit, 100, names({ range(34, 68) }), true },
+        RunCase { "ShowAllPlaysNormalFourTimesThenRotorExitFrom35", Scenario::ShowAll, 200,
+            names({ range(1, 8), range(1, 8), range(1, 8), range(1, 8), range(35, 68) }), true }),
+    CaseName());
+
+TEST(Tick, RotorExitEndsWithFrame69AndTheLastPictureShown)
+{
+    RecordingWindow window;
+    Playback playback(window, Dir);
+    playback.start(Scenario::RotorExit);
+    play(playback, window, 100);
+    EXPECT_EQ(playback.state(), (PlaybackState { smRotorExit, 69, 0, 68, 0 }));
+    EXPECT_EQ(window.shown.back().filename(), "68.bmp");
+}
+
+TEST(Tick, ShowAllEndsInTheDocumentedState)
+{
+    RecordingWindow window;
+    Playback playback(window, Dir);
+    playback.start(Scenario::ShowAll);
+    EXPECT_EQ(play(playback, window, 200).size(), 66u);
+    EXPECT_EQ(playback.state(), (PlaybackState { smShowAll, 1, 1, 68, 5 }));
+}
+
+TEST(Tick, EndOfOneShotRunSwitchesClockOffBeforeDisablingPauseControls)
+{
+    RecordingWindow window;
+    Playback playback(window, Dir);
+    playback.start(Scenario::RotorExit);
+    play(playback, window, 34);
+    window.log.clear();
+    playback.tick();
+    EXPECT_EQ(window.log, (std::vector<std::string> { "show 68.bmp", "clock off", "button6 off", "n13 off" }));
+}
+
+TEST(Tick, MissingFrameLeavesStateAndRunContinuesFromItOnceFileIsBack)
+{
+    RecordingWindow window;
+    Playback playback(window, Dir);
+    playback.start(Scenario::CoverEjection);
+    play(playback, window, 3); // 9, 10, 11
+    const PlaybackState before = playback.state();
+    ASSERT_EQ(before.Frame, 12);
+
+    window.missing.insert(Dir / "Pictures" / "12.bmp");
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        EXPECT_THROW(playback.tick(), std::runtime_error);
+        EXPECT_EQ(playback.state(), before);
+        EXPECT_TRUE(window.clockOn) << "the clock keeps running so the frame is tried again";
+    }
+    EXPECT_EQ(window.shown.back().filename(), "11.bmp") << "the old picture stays";
+
+    window.missing.clear();
+    EXPECT_EQ(play(playback, window, 3), names({ { 12, 13, 14 } }));
+}
+
+TEST(Tick, FrameCounterWrapsAt8Bits)
+{
+    RecordingWindow window;
+    Playback playback(window, Dir);
+    for (int i = 0; i < 256; ++i)
+        playback.tick();
+    EXPECT_EQ(playback.state().Frame, 0);
+    EXPECT_EQ(window.shown[255].filename(), "255.bmp");
+}
