@@ -1,0 +1,25 @@
+#include "ui/About.h"
+#include "ui/Fonts.h"
+#include "ui/Unit1.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    gui::installFontFallbacks();
+    QIcon icon;
+    for (int size : { 16, 24, 32, 48, 128, 256 })
+        icon.addFile(QStringLiteral(":/assets/icons/kestrum-%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
+
+    // Frames come from beside the executable, never from the working directory.
+    TForm1 Form1(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    TAboutBox AboutBox;
+    QObject::connect(&Form1, &TForm1::aboutRequested, &AboutBox, &TAboutBox::present);
+
+    Form1.show();
+    return QApplication::exec();
+}
