@@ -1,5 +1,6 @@
 #include "ReportWatcher.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
