@@ -21,15 +21,23 @@ TAboutBox::~TAboutBox() = default;
 
 void TAboutBox::present()
 {
-    if (!placed_) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
-        move(frame.topLeft());
-        placed_ = true;
-    }
+    const bool firstTime = !placed_;
+    if (firstTime)
+        centreInWorkArea();
     show();
+    // The window frame is known only once shown; centre again so the frame, not just the client area, is centred.
+    if (firstTime)
+        centreInWorkArea();
+    placed_ = true;
     raise();
     activateWindow();
+}
+
+void TAboutBox::centreInWorkArea()
+{
+    QRect frame = frameGeometry();
+    frame.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
+    move(frame.topLeft());
 }
 
 void TAboutBox::OKButtonClick()

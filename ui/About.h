@@ -22,6 +22,8 @@ public:
     void OKButtonClick();
 
 private:
+    void centreInWorkArea();
+
     std::unique_ptr<Ui::TAboutBox> ui;
     bool placed_ = false;
 };

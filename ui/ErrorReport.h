@@ -18,8 +18,8 @@ QString withFullStop(const QString& message);
 void reportError(const QString& message);
 
 // Runs an event handler so that no exception unwinds into Qt: a failure abandons the rest of the
-// handler and is reported. While the report is open, *reportOpen is true.
-template <class Handler> void guarded(Handler&& handler, bool* reportOpen = nullptr)
+// handler and is reported.
+template <class Handler> void guarded(Handler&& handler)
 {
     QString message;
     try {
@@ -30,11 +30,7 @@ template <class Handler> void guarded(Handler&& handler, bool* reportOpen = null
     } catch (...) {
         message = QStringLiteral("Unknown error");
     }
-    if (reportOpen)
-        *reportOpen = true;
     reportError(message);
-    if (reportOpen)
-        *reportOpen = false;
 }
 
 } // namespace gui

@@ -69,6 +69,4 @@ private:
     std::unique_ptr<Ui::TForm1> ui;
     QTimer Timer1;
     playback::Playback playback_;
-    // A report for a failed frame is open: the clock's ticks wait instead of piling up reports.
-    bool frameReportOpen_ = false;
 };

@@ -13,6 +13,11 @@ ReportWatcher::ReportWatcher(int holdMilliseconds)
 
 void ReportWatcher::poll()
 {
+    int open = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        open += qobject_cast<QMessageBox*>(window) && window->isVisible();
+    mostOpenAtOnce = std::max(mostOpenAtOnce, open);
+
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box)
         return;
@@ -20,8 +25,15 @@ void ReportWatcher::poll()
         current_ = box;
         texts.append(box->text());
         captions.append(box->windowTitle());
+        criticalWithOk.append(box->icon() == QMessageBox::Critical && box->buttons().size() == 1
+            && box->standardButtons() == QMessageBox::Ok);
         openFor_.start();
     }
-    if (openFor_.elapsed() >= holdMilliseconds_)
+    if (openFor_.elapsed() >= holdMilliseconds_) {
+        if (beforeClosing)
+            beforeClosing();
         box->button(QMessageBox::Ok)->click();
+        // The next report may reuse this one's address.
+        current_ = nullptr;
+    }
 }

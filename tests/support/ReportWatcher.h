@@ -1,12 +1,16 @@
 #pragma once
 
+#include <functional>
+
 #include <QElapsedTimer>
+#include <QList>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
 
-// Watches for the program's error reports (modal message boxes), records their caption and text, and
-// closes each one after holdMilliseconds, as a user pressing OK would.
+// Watches for the program's error reports (modal message boxes), records them, and closes each one after
+// holdMilliseconds, as a user pressing OK would. A report's modal loop runs inside whatever the test is
+// waiting in, so anything to be done while a report is open goes into beforeClosing.
 class ReportWatcher : public QObject {
     Q_OBJECT
 
@@ -15,6 +19,11 @@ public:
 
     QStringList texts;
     QStringList captions;
+    // Whether each report was a critical box with a single OK button.
+    QList<bool> criticalWithOk;
+    // More than one means a report opened while another was still open.
+    int mostOpenAtOnce = 0;
+    std::function<void()> beforeClosing;
 
 private:
     void poll();

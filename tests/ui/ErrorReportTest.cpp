@@ -1,0 +1,97 @@
+#include "ui/ErrorReport.h"
+
+#include "MainWindowFixture.h"
+#include "ReportWatcher.h"
+
+#include <QDir>
+#include <QTest>
+
+class ErrorReportTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<MainWindowFixture> f;
+
+private slots:
+    void init() { f = std::make_unique<MainWindowFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void withoutPicturesEveryLoadingCommandReportsTheMissingFile_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("missingFrame");
+        const struct {
+            const char* control;
+            int frame;
+        } rows[] = { { "Button1", 1 }, { "Button2", 0 }, { "Button3", 1 }, { "Button4", 1 }, { "Button5", 1 },
+            { "N6", 1 }, { "N5", 0 }, { "N7", 1 }, { "N8", 1 }, { "N9", 1 } };
+        for (const auto& row : rows)
+            QTest::newRow(row.control) << QString(row.control) << row.frame;
+    }
+
+    void withoutPicturesEveryLoadingCommandReportsTheMissingFile()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, missingFrame);
+        f->form->show();
+        ReportWatcher reports;
+        const QByteArray name = control.toLatin1();
+        if (control.startsWith("Button"))
+            QTest::mouseClick(f->button(name.constData()), Qt::LeftButton);
+        else
+            f->action(name.constData())->trigger();
+
+        QCOMPARE(reports.texts.size(), 1);
+        const QString text = reports.texts.first();
+        QVERIFY2(text.contains(QDir::toNativeSeparators(f->frames.framePath(missingFrame))), qPrintable(text));
+        QVERIFY2(text.endsWith(u'.'), qPrintable(text));
+        QCOMPARE(reports.captions.first(), gui::applicationTitle(QCoreApplication::applicationFilePath()));
+        QVERIFY(reports.criticalWithOk.first());
+
+        QCOMPARE(f->shownFrame(), -1);
+        QVERIFY(!f->form->clock().isActive());
+        QVERIFY(!f->button("Button6")->isEnabled());
+        QCOMPARE(f->form->playbackState(), playback::PlaybackState {});
+    }
+
+    void missingFrameGivesOneReportAndTheRunContinuesFromItOnceItIsBack()
+    {
+        f->frames.writeFrames(0, 8);
+        f->frames.removeFrame(3);
+        f->form->show();
+        // Held open for many ticks of the fastest clock, the frame still missing: none of them may open a
+        // second report. The state must wait at the missing frame meanwhile.
+        ReportWatcher reports(600);
+        int frameWhileOpen = -1, shownWhileOpen = -1;
+        reports.beforeClosing = [&] {
+            frameWhileOpen = f->form->playbackState().Frame;
+            shownWhileOpen = f->shownFrame();
+            f->frames.writeFrame(3);
+        };
+        f->action("N2")->trigger();
+        f->action("N6")->trigger();
+
+        QTRY_COMPARE_WITH_TIMEOUT(f->shownFrame(), 5, 5000);
+        QCOMPARE(reports.texts.size(), 1);
+        QCOMPARE(reports.mostOpenAtOnce, 1);
+        QVERIFY(reports.texts.first().contains(QDir::toNativeSeparators(f->frames.framePath(3))));
+        QCOMPARE(frameWhileOpen, 3);
+        QCOMPARE(shownWhileOpen, 2);
+        QVERIFY(f->form->clock().isActive());
+    }
+
+    void frameThatStaysMissingIsReportedAgainOnlyAfterTheReportCloses()
+    {
+        f->frames.writeFrames(0, 1);
+        f->form->show();
+        ReportWatcher reports(300);
+        f->action("N2")->trigger();
+        f->action("N6")->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(reports.texts.size(), 2, 5000);
+        QCOMPARE(reports.texts[0], reports.texts[1]);
+        QCOMPARE(reports.mostOpenAtOnce, 1);
+        QCOMPARE(f->form->playbackState().Frame, 2);
+    }
+};
+
+QTEST_MAIN(ErrorReportTest)
+#include "ErrorReportTest.moc"

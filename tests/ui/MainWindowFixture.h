@@ -1,0 +1,26 @@
+#pragma once
+
+#include "FrameFolder.h"
+#include "ui/Unit1.h"
+
+#include <memory>
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+
+// A main window reading its frames from a temporary folder, with lookups of its controls by their names.
+struct MainWindowFixture {
+    MainWindowFixture();
+
+    QPushButton* button(const char* name) const;
+    QAction* action(const char* name) const;
+    QLabel* label(const char* name) const;
+    QLabel* picture() const { return label("Image1"); }
+
+    // The frame whose colour fills the picture area, or -1 for anything else (the start picture).
+    int shownFrame() const;
+
+    FrameFolder frames;
+    std::unique_ptr<TForm1> form;
+};
