@@ -10,6 +10,11 @@ TAboutBox::TAboutBox(QWidget* parent)
     , ui(std::make_unique<Ui::TAboutBox>())
 {
     ui->setupUi(this);
+    // The labels grow to show their whole text in whatever font stands in on this system.
+    ui->ProductName->adjustSize();
+    ui->Version->adjustSize();
+    for (QLabel* wrapped : { ui->Copyright, ui->Comments })
+        wrapped->resize(wrapped->width(), wrapped->heightForWidth(wrapped->width()));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
     // Only the main window's closing ends the program.

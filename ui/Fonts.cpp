@@ -7,7 +7,8 @@ namespace gui {
 
 void installFontFallbacks()
 {
-    const QStringList cyrillicFaces = { "DejaVu Sans", "Liberation Sans", "Noto Sans", "FreeSans" };
+    // Liberation Sans first: its widths are closest to the faces the layouts were drawn for.
+    const QStringList cyrillicFaces = { "Liberation Sans", "DejaVu Sans", "Noto Sans", "FreeSans" };
     for (const char* windowsFace : { "Tahoma", "MS Sans Serif" })
         QFont::insertSubstitutions(windowsFace, cyrillicFaces);
 }

@@ -50,6 +50,14 @@ private slots:
         QCOMPARE(about->findChild<QLabel*>("Version")->text(), "Version 2.0.1");
         QCOMPARE(about->findChild<QLabel*>("ProgramIcon")->pixmap().size(), QSize(128, 128));
         QVERIFY(!about->isModal());
+        for (const char* name : { "ProductName", "Version" }) {
+            auto* label = about->findChild<QLabel*>(name);
+            QVERIFY2(label->width() >= label->sizeHint().width(), name);
+        }
+        for (const char* name : { "Copyright", "Comments" }) {
+            auto* label = about->findChild<QLabel*>(name);
+            QVERIFY2(label->height() >= label->heightForWidth(label->width()), name);
+        }
     }
 
     void openingTwiceShowsOneWindowAndTheMainWindowKeepsPlaying()
