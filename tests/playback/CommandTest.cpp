@@ -1,6 +1,5 @@
 #include "CaseName.h"
-#include "RecordingWindow.h"
-#include "playback/Playback.h"
+#include "PlaybackTest.h"
 
 #include <functional>
 #include <string>
@@ -13,7 +12,6 @@ using Log = std::vector<std::string>;
 
 namespace {
 
-const std::filesystem::path Dir = "/opt/kestrum";
 const std::filesystem::path Frame0 = Dir / "Pictures" / "0.bmp";
 const std::filesystem::path Frame1 = Dir / "Pictures" / "1.bmp";
 
@@ -29,7 +27,7 @@ void PrintTo(const CommandCase& row, std::ostream* out)
     *out << row.name;
 }
 
-class CommandSteps : public testing::TestWithParam<CommandCase> { };
+class CommandSteps : public PlaybackTest, public testing::WithParamInterface<CommandCase> { };
 
 const Log StillThenRun = { "clock off", "show 1.bmp", "button6 on", "clock on", "button6 on", "n13 on" };
 
@@ -41,11 +39,14 @@ Log concat(Log a, const Log& b)
 
 } // namespace
 
+using PauseResume = PlaybackTest;
+using ScenarioStart = PlaybackTest;
+using SpeedCommand = PlaybackTest;
+using StopCommand = PlaybackTest;
+
 TEST_P(CommandSteps, RunInTheirFixedOrderFromTheStartState)
 {
     const CommandCase& c = GetParam();
-    RecordingWindow window;
-    Playback playback(window, Dir);
     c.command(playback);
     EXPECT_EQ(window.log, c.steps);
     EXPECT_EQ(playback.state(), c.after);
@@ -70,36 +71,34 @@ INSTANTIATE_TEST_SUITE_P(Playback, CommandSteps,
             { "checked 1" }, {} }),
     CaseName());
 
-TEST(ScenarioStart, WithStillFrameMissingChangesLabelsStopsClockAndLeavesStateAndPauseControls)
+class StillFrameMissing : public PlaybackTest, public testing::WithParamInterface<bool> { };
+
+TEST_P(StillFrameMissing, ScenarioStartChangesLabelsStopsClockAndLeavesStateAndPauseControls)
 {
-    for (bool runningBefore : { false, true }) {
-        SCOPED_TRACE(runningBefore ? "while a run plays" : "from the start state");
-        RecordingWindow window;
-        Playback playback(window, Dir);
-        if (runningBefore) {
-            playback.start(Scenario::Normal);
-            playback.tick();
-        }
-        const PlaybackState before = playback.state();
-        const bool pauseButtonBefore = window.pauseButton;
-        const bool pauseItemBefore = window.pauseMenuItem;
-
-        window.missing.insert(Frame1);
-        window.log.clear();
-        EXPECT_THROW(playback.start(Scenario::CoverEjection), std::runtime_error);
-
-        EXPECT_EQ(window.log, (Log { "status Высокая вода", "heading shown", "clock off", "show 1.bmp" }));
-        EXPECT_EQ(playback.state(), before);
-        EXPECT_FALSE(window.clockOn);
-        EXPECT_EQ(window.pauseButton, pauseButtonBefore);
-        EXPECT_EQ(window.pauseMenuItem, pauseItemBefore);
+    if (GetParam()) {
+        playback.start(Scenario::Normal);
+        playback.tick();
     }
+    const PlaybackState before = playback.state();
+    const bool pauseButtonBefore = window.pauseButton;
+    const bool pauseItemBefore = window.pauseMenuItem;
+
+    window.missing.insert(Frame1);
+    window.log.clear();
+    EXPECT_THROW(playback.start(Scenario::CoverEjection), std::runtime_error);
+
+    EXPECT_EQ(window.log, (Log { "status Высокая вода", "heading shown", "clock off", "show 1.bmp" }));
+    EXPECT_EQ(playback.state(), before);
+    EXPECT_FALSE(window.clockOn);
+    EXPECT_EQ(window.pauseButton, pauseButtonBefore);
+    EXPECT_EQ(window.pauseMenuItem, pauseItemBefore);
 }
 
-TEST(StopCommand, WithFrame0MissingLeavesTheRunResumable)
+INSTANTIATE_TEST_SUITE_P(Playback, StillFrameMissing, testing::Bool(),
+    [](const testing::TestParamInfo<bool>& row) { return row.param ? "WhileARunPlays" : "FromTheStartState"; });
+
+TEST_F(StopCommand, WithFrame0MissingLeavesTheRunResumable)
 {
-    RecordingWindow window;
-    Playback playback(window, Dir);
     playback.start(Scenario::CoverEjection);
     playback.tick();
     playback.tick(); // 9, 10
@@ -119,10 +118,8 @@ TEST(StopCommand, WithFrame0MissingLeavesTheRunResumable)
     EXPECT_EQ(window.shown.back().filename(), "11.bmp");
 }
 
-TEST(StopCommand, WhilePausedShowsFrame0AndRunCannotBeResumed)
+TEST_F(StopCommand, WhilePausedShowsFrame0AndRunCannotBeResumed)
 {
-    RecordingWindow window;
-    Playback playback(window, Dir);
     playback.start(Scenario::Normal);
     playback.tick();
     playback.pauseResume();
@@ -134,10 +131,8 @@ TEST(StopCommand, WhilePausedShowsFrame0AndRunCannotBeResumed)
     EXPECT_EQ(playback.state(), (PlaybackState { smNormal, 2, 1, 8, 0 })) << "Stop leaves the state alone";
 }
 
-TEST(ScenarioStart, WhileAnotherRunPlaysBeginsFromTheStartAfterTheStill)
+TEST_F(ScenarioStart, WhileAnotherRunPlaysBeginsFromTheStartAfterTheStill)
 {
-    RecordingWindow window;
-    Playback playback(window, Dir);
     playback.start(Scenario::Normal);
     for (int i = 0; i < 5; ++i)
         playback.tick();
@@ -148,10 +143,8 @@ TEST(ScenarioStart, WhileAnotherRunPlaysBeginsFromTheStartAfterTheStill)
     EXPECT_EQ(Log(shown.end() - 3, shown.end()), (Log { "1.bmp", "9.bmp", "10.bmp" }));
 }
 
-TEST(ScenarioStart, RotorExitAfterShowAllKeepsLoopStartAndPassCount)
+TEST_F(ScenarioStart, RotorExitAfterShowAllKeepsLoopStartAndPassCount)
 {
-    RecordingWindow window;
-    Playback playback(window, Dir);
     playback.start(Scenario::ShowAll);
     while (window.clockOn)
         playback.tick();
@@ -159,10 +152,8 @@ TEST(ScenarioStart, RotorExitAfterShowAllKeepsLoopStartAndPassCount)
     EXPECT_EQ(playback.state(), (PlaybackState { smRotorExit, 34, 1, 68, 5 }));
 }
 
-TEST(PauseResume, TogglesOnlyTheClockAndResumesFromTheSameFrame)
+TEST_F(PauseResume, TogglesOnlyTheClockAndResumesFromTheSameFrame)
 {
-    RecordingWindow window;
-    Playback playback(window, Dir);
     playback.start(Scenario::CoverEjection);
     playback.tick();
     const PlaybackState before = playback.state();
@@ -178,7 +169,7 @@ TEST(PauseResume, TogglesOnlyTheClockAndResumesFromTheSameFrame)
     EXPECT_EQ(window.shown.back().filename(), "10.bmp");
 }
 
-TEST(Speed, ChosenSpeedIsCheckedAndItsIntervalSet)
+TEST_F(SpeedCommand, ChosenSpeedIsCheckedAndItsIntervalSet)
 {
     const struct {
         Speed speed;
@@ -186,8 +177,6 @@ TEST(Speed, ChosenSpeedIsCheckedAndItsIntervalSet)
     } cases[] = { { Speed::High, 60 }, { Speed::Medium, 100 }, { Speed::Low, 200 } };
     for (const auto& from : cases) {
         for (const auto& to : cases) {
-            RecordingWindow window;
-            Playback playback(window, Dir);
             playback.setSpeed(from.speed);
             playback.setSpeed(to.speed);
             EXPECT_EQ(window.interval, to.interval);
@@ -197,10 +186,8 @@ TEST(Speed, ChosenSpeedIsCheckedAndItsIntervalSet)
     }
 }
 
-TEST(Speed, ChangeRestartsARunningCountdownButTheSpeedAlreadySetDoesNot)
+TEST_F(SpeedCommand, ChangeRestartsARunningCountdownButTheSpeedAlreadySetDoesNot)
 {
-    RecordingWindow window;
-    Playback playback(window, Dir);
     playback.start(Scenario::Normal);
     const int starts = window.countdownStarts;
 
@@ -212,10 +199,8 @@ TEST(Speed, ChangeRestartsARunningCountdownButTheSpeedAlreadySetDoesNot)
     EXPECT_EQ(window.countdownStarts, starts + 1);
 }
 
-TEST(Speed, ChangedWhilePausedTakesEffectOnResumeFromThePausedFrame)
+TEST_F(SpeedCommand, ChangedWhilePausedTakesEffectOnResumeFromThePausedFrame)
 {
-    RecordingWindow window;
-    Playback playback(window, Dir);
     playback.start(Scenario::Normal);
     playback.tick();
     playback.tick();

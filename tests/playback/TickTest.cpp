@@ -1,6 +1,5 @@
 #include "CaseName.h"
-#include "RecordingWindow.h"
-#include "playback/Playback.h"
+#include "PlaybackTest.h"
 
 #include <string>
 #include <vector>
@@ -10,8 +9,6 @@
 using namespace playback;
 
 namespace {
-
-const std::filesystem::path Dir = "/opt/kestrum";
 
 std::vector<std::string> names(std::initializer_list<std::vector<int>> runs)
 {
@@ -53,15 +50,15 @@ void PrintTo(const RunCase& row, std::ostream* out)
     *out << row.name;
 }
 
-class RunFrames : public testing::TestWithParam<RunCase> { };
+class RunFrames : public PlaybackTest, public testing::WithParamInterface<RunCase> { };
 
 } // namespace
+
+using Tick = PlaybackTest;
 
 TEST_P(RunFrames, ShowsExactFramesTickByTick)
 {
     const RunCase& c = GetParam();
-    RecordingWindow window;
-    Playback playback(window, Dir);
     playback.start(c.scenario);
     ASSERT_EQ(window.shownNames(), names({ { 1 } })) << "the still shown before the run";
 
@@ -83,29 +80,23 @@ INSTANTIATE_TEST_SUITE_P(Playback, RunFrames,
             names({ range(1, 8), range(1, 8), range(1, 8), range(1, 8), range(35, 68) }), true }),
     CaseName());
 
-TEST(Tick, RotorExitEndsWithFrame69AndTheLastPictureShown)
+TEST_F(Tick, RotorExitEndsWithFrame69AndTheLastPictureShown)
 {
-    RecordingWindow window;
-    Playback playback(window, Dir);
     playback.start(Scenario::RotorExit);
     play(playback, window, 100);
     EXPECT_EQ(playback.state(), (PlaybackState { smRotorExit, 69, 0, 68, 0 }));
     EXPECT_EQ(window.shown.back().filename(), "68.bmp");
 }
 
-TEST(Tick, ShowAllEndsInTheDocumentedState)
+TEST_F(Tick, ShowAllEndsInTheDocumentedState)
 {
-    RecordingWindow window;
-    Playback playback(window, Dir);
     playback.start(Scenario::ShowAll);
     EXPECT_EQ(play(playback, window, 200).size(), 66u);
     EXPECT_EQ(playback.state(), (PlaybackState { smShowAll, 1, 1, 68, 5 }));
 }
 
-TEST(Tick, EndOfOneShotRunSwitchesClockOffBeforeDisablingPauseControls)
+TEST_F(Tick, EndOfOneShotRunSwitchesClockOffBeforeDisablingPauseControls)
 {
-    RecordingWindow window;
-    Playback playback(window, Dir);
     playback.start(Scenario::RotorExit);
     play(playback, window, 34);
     window.log.clear();
@@ -113,10 +104,8 @@ TEST(Tick, EndOfOneShotRunSwitchesClockOffBeforeDisablingPauseControls)
     EXPECT_EQ(window.log, (std::vector<std::string> { "show 68.bmp", "clock off", "button6 off", "n13 off" }));
 }
 
-TEST(Tick, MissingFrameLeavesStateAndRunContinuesFromItOnceFileIsBack)
+TEST_F(Tick, MissingFrameLeavesStateAndRunContinuesFromItOnceFileIsBack)
 {
-    RecordingWindow window;
-    Playback playback(window, Dir);
     playback.start(Scenario::CoverEjection);
     play(playback, window, 3); // 9, 10, 11
     const PlaybackState before = playback.state();
@@ -134,10 +123,8 @@ TEST(Tick, MissingFrameLeavesStateAndRunContinuesFromItOnceFileIsBack)
     EXPECT_EQ(play(playback, window, 3), names({ { 12, 13, 14 } }));
 }
 
-TEST(Tick, FrameCounterWrapsAt8Bits)
+TEST_F(Tick, FrameCounterWrapsAt8Bits)
 {
-    RecordingWindow window;
-    Playback playback(window, Dir);
     for (int i = 0; i < 256; ++i)
         playback.tick();
     EXPECT_EQ(playback.state().Frame, 0);
