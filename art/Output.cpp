@@ -19,7 +19,7 @@ void makeFolder(const QString& folder)
         throw std::runtime_error("Cannot create the folder " + QDir::toNativeSeparators(folder).toStdString());
 }
 
-// Windows bitmaps without alpha are written with 24 bits per pixel.
+// RGB888 comes out as a 24-bit bitmap: no palette, no alpha.
 void saveBitmap(const QImage& image, const QString& path)
 {
     saveImage(image.convertToFormat(QImage::Format_RGB888), path, "bmp");

@@ -55,9 +55,9 @@ void drawWaterways(QPainter& p, const Scene& s)
     const double marks = s.conduitFull ? s.flowStrength : 0;
     tube(p, conduitPath(), inside);
     flowMarks(p, conduitPath(), s.flowPhase, marks);
-    // The tail water always stands in the outflow; it moves only while the unit runs.
+    // The tail water always stands in the outflow; it moves only while the unit runs and Gate 2 is up.
     tube(p, outflowPath(), palette::water);
-    flowMarks(p, outflowPath(), s.flowPhase, marks);
+    flowMarks(p, outflowPath(), s.flowPhase, marks * (1 - s.gateClosed));
 
     outlined(p, inside, conduitWall);
     p.drawEllipse(turbineCentre, turbineRx, turbineRy);
