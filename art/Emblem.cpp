@@ -25,20 +25,33 @@ void disc(QPainter& p)
     p.drawEllipse(centre, 61, 61);
 }
 
+// A rotor drum with its poles on a short shaft over a turbine runner, in the frames' colours.
 void machine(QPainter& p, double dy)
 {
     const QColor light(250, 252, 255);
-    p.setPen(QPen(QColor(8, 36, 96), 1.5));
+    const QPen edge(QColor(8, 36, 96), 2);
+    p.translate(0, dy);
+
+    p.setPen(edge);
     p.setBrush(light);
-    p.drawEllipse(QPointF(64, 80 + dy), 30, 11);
-    p.drawRect(QRectF(60, 52 + dy, 8, 24));
-    p.drawRoundedRect(QRectF(40, 26 + dy, 48, 30), 4, 4);
+    p.drawRect(QRectF(59, 54, 10, 14));
+    const QPolygonF runner { { 40, 66 }, { 88, 66 }, { 78, 86 }, { 50, 86 } };
+    p.drawPolygon(runner);
+    p.setPen(QPen(QColor(8, 36, 96), 2.5));
+    for (const double x : { 52.0, 64.0, 76.0 })
+        p.drawLine(QPointF(x, 69), QPointF(x + (64 - x) * 0.25, 83));
+
+    p.setPen(edge);
+    p.setBrush(palette::rotorBody);
+    p.drawRoundedRect(QRectF(36, 22, 56, 34), 5, 5);
     p.setPen(Qt::NoPen);
     p.setBrush(palette::rotorPole);
     // Poles narrowing towards the drum's edges, as in the frame pictures.
-    constexpr QRectF poles[] { { 44, 30, 4, 22 }, { 53, 30, 8, 22 }, { 67, 30, 8, 22 }, { 80, 30, 4, 22 } };
+    constexpr QRectF poles[] { { 40.5, 27, 3, 24 }, { 49, 27, 6, 24 }, { 60, 27, 8, 24 }, { 73, 27, 6, 24 },
+        { 84.5, 27, 3, 24 } };
     for (const QRectF& pole : poles)
-        p.drawRect(pole.translated(0, dy));
+        p.drawRect(pole);
+    p.translate(0, -dy);
 }
 
 void name(QPainter& p)
@@ -73,7 +86,7 @@ QImage renderEmblem(int size)
     disc(p);
     // Below 96 pixels the name is too small to read; the machine takes the middle instead.
     const bool named = size >= 96;
-    machine(p, named ? -4 : 6);
+    machine(p, named ? -4 : 8);
     if (named)
         name(p);
     gloss(p);

@@ -2,7 +2,6 @@
 #include "art/Output.h"
 #include "art/Storyboard.h"
 
-#include <cstdint>
 #include <stdexcept>
 
 #include <QDir>
@@ -11,26 +10,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("Cannot open " + path.toStdString());
-    return file.readAll();
-}
-
-int littleEndian(const QByteArray& bytes, int at, int size)
-{
-    int value = 0;
-    for (int i = size - 1; i >= 0; --i)
-        value = value * 256 + static_cast<std::uint8_t>(bytes[at + i]);
-    return value;
-}
-
-} // namespace
 
 TEST(FrameFiles, AreExactlyTheSixtyNineNumberedBitmaps)
 {
