@@ -1,5 +1,7 @@
 #include "art/Layout.h"
 
+#include <cmath>
+
 #include <QTransform>
 
 namespace art::layout {
@@ -18,6 +20,11 @@ QPainterPath outflowPath()
     path.cubicTo({ turbineCentre.x(), channelY }, { turbineCentre.x(), channelY }, { 350, channelY });
     path.lineTo(tailWater.left(), channelY);
     return path;
+}
+
+double gateTop(const Scene& scene)
+{
+    return std::lerp(gateOpenTop, gateClosedTop, scene.gateClosed);
 }
 
 QRectF rotorBody(const Scene& scene)

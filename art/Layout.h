@@ -61,6 +61,8 @@ inline constexpr double gateClosedTop = groundTop - 2 - gateHeight;
 QPainterPath conduitPath();
 QPainterPath outflowPath();
 
+double gateTop(const Scene& scene);
+
 // The rotor's outline in the given scene, before its tilt, and the box around it after the tilt.
 QRectF rotorBody(const Scene& scene);
 QRectF rotorRect(const Scene& scene);

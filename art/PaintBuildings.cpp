@@ -20,7 +20,7 @@ QRectF archBox()
     return { hall.left() - archPen / 2, archTop, hall.width() + archPen, 2 * (hall.top() - archTop) };
 }
 
-// Height of the arch's inner edge above x.
+// Where the arch's inner edge is above x.
 double archUnderside(double x)
 {
     const QRectF box = archBox();
@@ -30,7 +30,7 @@ double archUnderside(double x)
 
 void reservoir(QPainter& p, const Scene& s)
 {
-    const double level = lerp(normalLevel, highLevel, s.headLevel);
+    const double level = std::lerp(normalLevel, highLevel, s.headLevel);
     p.setPen(Qt::NoPen);
     p.setBrush(palette::water);
     p.drawRect(QRectF(QPointF(0, level), QPointF(damLeft + 1, reservoirBed)));
@@ -40,9 +40,8 @@ void reservoir(QPainter& p, const Scene& s)
 
 void hillAndDam(QPainter& p)
 {
-    const double bed = reservoirBed;
-    QPainterPath hill({ 0, bed });
-    hill.lineTo(damLeft, bed);
+    QPainterPath hill({ 0, reservoirBed });
+    hill.lineTo(damLeft, reservoirBed);
     hill.lineTo(damRight + 12, 120);
     hill.cubicTo({ 140, 130 }, { 160, floorY - 24 }, { hall.left(), floorY });
     hill.lineTo(hall.left(), groundTop);
@@ -51,7 +50,8 @@ void hillAndDam(QPainter& p)
     outlined(p, palette::earth);
     p.drawPath(hill);
 
-    const QPolygonF dam { { damLeft, damCrest }, { damRight, damCrest }, { damRight + 32, bed }, { damLeft, bed } };
+    const QPolygonF dam { { damLeft, damCrest }, { damRight, damCrest }, { damRight + 32, reservoirBed },
+        { damLeft, reservoirBed } };
     outlined(p, palette::concrete);
     p.drawPolygon(dam);
     // The slot the intake gate slides in.
@@ -124,7 +124,7 @@ void drawGates(QPainter& p, const Scene& s)
     outlined(p, palette::gate, 1);
     p.drawRect(QRectF(intakeX, intakeTop, intakeWidth, conduitWidth + 4));
 
-    const double top = lerp(gateOpenTop, gateClosedTop, s.gateClosed);
+    const double top = gateTop(s);
     const double middle = gateX + gateWidth / 2;
     p.setPen(QPen(palette::outline, 2));
     p.drawLine(QPointF(middle, archUnderside(middle)), QPointF(middle, top));

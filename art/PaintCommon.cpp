@@ -9,11 +9,6 @@
 
 namespace art::paint {
 
-double lerp(double a, double b, double t)
-{
-    return a + (b - a) * t;
-}
-
 double fraction(double x)
 {
     return x - std::floor(x);
@@ -27,9 +22,10 @@ void outlined(QPainter& p, const QColor& fill, double pen)
 
 QColor mix(const QColor& a, const QColor& b, double t)
 {
-    return QColor::fromRgbF(static_cast<float>(lerp(a.redF(), b.redF(), t)),
-        static_cast<float>(lerp(a.greenF(), b.greenF(), t)), static_cast<float>(lerp(a.blueF(), b.blueF(), t)),
-        static_cast<float>(lerp(a.alphaF(), b.alphaF(), t)));
+    return QColor::fromRgbF(static_cast<float>(std::lerp(a.redF(), b.redF(), t)),
+        static_cast<float>(std::lerp(a.greenF(), b.greenF(), t)),
+        static_cast<float>(std::lerp(a.blueF(), b.blueF(), t)),
+        static_cast<float>(std::lerp(a.alphaF(), b.alphaF(), t)));
 }
 
 QColor pressedWater(const Scene& s)
@@ -61,7 +57,7 @@ QPainterPath waves(double left, double right, double y, double phase)
     const int steps = static_cast<int>(std::ceil((right - left) / 2));
     QPainterPath surface;
     for (int i = 0; i <= steps; ++i) {
-        const double x = lerp(left, right, static_cast<double>(i) / steps);
+        const double x = std::lerp(left, right, static_cast<double>(i) / steps);
         const QPointF point(x, y + amplitude * std::sin(2 * std::numbers::pi * (x / wavelength - shift)));
         if (i == 0)
             surface.moveTo(point);

@@ -50,11 +50,10 @@ void card(QPainter& p, const Tag& tag)
 void drawLabels(QPainter& p, const Scene& s)
 {
     const QRectF rotor = rotorRect(s);
-    const double gateTop = lerp(gateOpenTop, gateClosedTop, s.gateClosed);
     const Tag tags[] {
         { "Turbine", turbineCentre + QPointF(-32, 14), { 224, 360 } },
         { "Rotor", { rotor.right() - 6, rotor.center().y() }, { rotor.right() + 34, rotor.center().y() } },
-        { "Gate 2", { gateX + 2, gateTop + 12 }, { gateX - 34, 92 } },
+        { "Gate 2", { gateX + 2, gateTop(s) + 12 }, { gateX - 34, 92 } },
     };
     // Leaders first, so none of them crosses another part's tag.
     for (const Tag& tag : tags)

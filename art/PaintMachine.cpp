@@ -67,7 +67,7 @@ Pose poseAt(std::span<const Pose> flight, double t)
     const double u = along - static_cast<double>(from);
     const Pose& a = flight[from];
     const Pose& b = flight[from + 1];
-    return { lerp(a.x, b.x, u), lerp(a.y, b.y, u), lerp(a.angle, b.angle, u) };
+    return { std::lerp(a.x, b.x, u), std::lerp(a.y, b.y, u), std::lerp(a.angle, b.angle, u) };
 }
 
 void coverHalf(QPainter& p, const Pose& pose)

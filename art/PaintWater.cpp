@@ -78,7 +78,7 @@ void drawJets(QPainter& p, const Scene& s)
         p.drawRect(column);
         // Staggered, so the marks read as rising water and not as a grid.
         for (const double at : { 0.18, 0.38, 0.62, 0.82 }) {
-            const double x = lerp(column.left(), column.right(), at);
+            const double x = std::lerp(column.left(), column.right(), at);
             QPainterPath up({ x, column.bottom() });
             up.lineTo(x, column.top());
             flowMarks(p, up, s.sprayPhase + 2 * at, s.spray);

@@ -22,7 +22,6 @@ void drawCover(QPainter& p, const Scene& s);
 void drawHallFlood(QPainter& p, const Scene& s);
 void drawLabels(QPainter& p, const Scene& s);
 
-double lerp(double a, double b, double t);
 // The part of a periodic position that shows; whole periods drop out exactly, so a loop that
 // advances by whole periods draws its first picture again bit for bit.
 double fraction(double x);

@@ -1,6 +1,7 @@
 #include "art/Storyboard.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -24,11 +25,6 @@ double ramp(int n, int from, int to)
 double smooth(double t)
 {
     return t * t * (3 - 2 * t);
-}
-
-double lerp(double a, double b, double t)
-{
-    return a + (b - a) * t;
 }
 
 // Distance covered from frame `first` to frame n when frame k adds step(k).
@@ -65,7 +61,7 @@ Scene normal(int n)
 // Both accident runs start right after the still frame 1, so their first frame is frame 2's step.
 Scene coverEjection(int n)
 {
-    const auto flowStep = [](int k) { return lerp(normalFlowStep, tailFlowStep, ramp(k, 9, 18)); };
+    const auto flowStep = [](int k) { return std::lerp(normalFlowStep, tailFlowStep, ramp(k, 9, 18)); };
     const auto rotorStep = [](int k) { return normalRotorStep * (1 - ramp(k, 21, 26)); };
 
     Scene s = normal(2);
