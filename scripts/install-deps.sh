@@ -7,7 +7,7 @@ packages=(
     g++ cmake make ninja-build clang-format
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xdotool x11-utils imagemagick
+    xvfb xdotool x11-utils imagemagick icoutils
     fonts-dejavu-core fonts-liberation2
 )
 

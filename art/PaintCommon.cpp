@@ -1,0 +1,70 @@
+#include "art/Painting.h"
+#include "art/Palette.h"
+
+#include <cmath>
+#include <numbers>
+
+#include <QPainter>
+#include <QPen>
+
+namespace art::paint {
+
+double fraction(double x)
+{
+    return x - std::floor(x);
+}
+
+void outlined(QPainter& p, const QColor& fill, double pen)
+{
+    p.setPen(QPen(palette::outline, pen));
+    p.setBrush(fill);
+}
+
+QColor mix(const QColor& a, const QColor& b, double t)
+{
+    return QColor::fromRgbF(static_cast<float>(std::lerp(a.redF(), b.redF(), t)),
+        static_cast<float>(std::lerp(a.greenF(), b.greenF(), t)),
+        static_cast<float>(std::lerp(a.blueF(), b.blueF(), t)),
+        static_cast<float>(std::lerp(a.alphaF(), b.alphaF(), t)));
+}
+
+QColor pressedWater(const Scene& s)
+{
+    return mix(palette::water, palette::pressedWater, s.pressure);
+}
+
+void flowMarks(QPainter& p, const QPainterPath& path, double phase, double strength)
+{
+    if (strength <= 0)
+        return;
+    constexpr double width = 3;
+    constexpr double dash = 12;
+    constexpr double gap = 18;
+    QColor colour = palette::waterMark;
+    colour.setAlphaF(static_cast<float>(std::min(strength, 1.0)));
+    QPen pen(colour, width, Qt::SolidLine, Qt::FlatCap);
+    pen.setDashPattern({ dash / width, gap / width });
+    const double travelled = fraction(phase) * (dash + gap);
+    pen.setDashOffset((dash + gap - travelled) / width);
+    p.strokePath(path, pen);
+}
+
+QPainterPath waves(double left, double right, double y, double phase)
+{
+    constexpr double wavelength = 30;
+    constexpr double amplitude = 1.6;
+    const double shift = fraction(phase);
+    const int steps = static_cast<int>(std::ceil((right - left) / 2));
+    QPainterPath surface;
+    for (int i = 0; i <= steps; ++i) {
+        const double x = std::lerp(left, right, static_cast<double>(i) / steps);
+        const QPointF point(x, y + amplitude * std::sin(2 * std::numbers::pi * (x / wavelength - shift)));
+        if (i == 0)
+            surface.moveTo(point);
+        else
+            surface.lineTo(point);
+    }
+    return surface;
+}
+
+} // namespace art::paint

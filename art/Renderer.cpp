@@ -1,0 +1,36 @@
+#include "art/Renderer.h"
+
+#include "art/Layout.h"
+#include "art/Painting.h"
+
+#include <QPainter>
+
+namespace art {
+
+void paintScene(QPainter& painter, const Scene& scene)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    paint::drawLandscape(painter, scene);
+    paint::drawHall(painter, scene);
+    paint::drawWaterways(painter, scene);
+    paint::drawMachine(painter, scene);
+    paint::drawGates(painter, scene);
+    paint::drawJets(painter, scene);
+    paint::drawRotor(painter, scene);
+    // The knocked-out cover lies in the flood but must stay in sight.
+    paint::drawHallFlood(painter, scene);
+    paint::drawCover(painter, scene);
+    paint::drawLabels(painter, scene);
+    painter.restore();
+}
+
+QImage renderScene(const Scene& scene)
+{
+    QImage image(layout::width, layout::height, QImage::Format_RGB32);
+    QPainter painter(&image);
+    paintScene(painter, scene);
+    return image;
+}
+
+} // namespace art

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "art/Scene.h"
+
+#include <QImage>
+
+class QPainter;
+
+namespace art {
+
+// The unit in cross-section, in the given state, on a 600 × 400 canvas.
+void paintScene(QPainter& painter, const Scene& scene);
+QImage renderScene(const Scene& scene);
+
+} // namespace art

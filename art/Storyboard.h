@@ -1,0 +1,20 @@
+#pragma once
+
+#include "art/Scene.h"
+
+namespace art {
+
+// Pictures 0.bmp … 68.bmp.
+inline constexpr int frameCount = 69;
+
+// The state of the unit shown in frame n; throws std::out_of_range outside 0 … frameCount − 1.
+//   0        the stopped unit: intake shut, conduit dry, rotor idle
+//   1 … 8    normal operation; 8 → 1 is one more even step
+//   9 … 33   high water: the pressure knocks the cover out and water jets into the hall; 27 … 33 repeat
+//   34 … 68  standing water: the head knocks the cover out and pushes the rotor out of its pit
+Scene frameScene(int n);
+
+// The built-in start picture: the unit at rest with water in the conduit.
+Scene startScene();
+
+} // namespace art

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+// The frame pictures the build wrote beside the Kestrum executable, the committed assets, and ways
+// to look into them.
+QString picturesDir();
+QString framePath(int n);
+QImage loadFrame(int n);
+QString assetPath(const QString& name);
+
+QByteArray readAll(const QString& path);
+// An unsigned little-endian number of `size` bytes at `at`, as in bitmap and icon headers.
+int littleEndian(const QByteArray& bytes, int at, int size);
+
+// Mean absolute difference of the colour and alpha channels, 0 … 255.
+double meanDifference(const QImage& a, const QImage& b);
