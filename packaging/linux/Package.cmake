@@ -15,7 +15,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Not found by library scanning: the program's texts are Cyrillic, and these are the faces it falls back to.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core | fonts-liberation2 | fonts-noto-core | fonts-freefont-ttf")
+# Not found by library scanning: the program's texts are Cyrillic, and these are the faces it falls back to,
+# in its order of preference.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-dejavu-core | fonts-noto-core | fonts-freefont-ttf")
 
 include(CPack)
