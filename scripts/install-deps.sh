@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool x11-utils imagemagick icoutils
     fonts-dejavu-core fonts-liberation2
+    dpkg-dev file desktop-file-utils appstream libxml2-utils binutils-mingw-w64-x86-64
 )
 
 missing=()
