@@ -1,0 +1,26 @@
+#pragma once
+
+#include "FrameFolder.h"
+
+// Things that can sit where a frame file should be.
+enum class Hostile {
+    Missing,
+    Empty,
+    CutInHeader,
+    PixelsCutShort,
+    RlePixelsCutShort,
+    RandomBytes,
+    Png,
+    Huge,
+    HugeRle,
+    NegativeWidth,
+    Directory,
+    DevZeroLink,
+    NamedPipe,
+    HalfCopied,
+};
+
+// Puts the hostile kind in place of frame n, whatever was there.
+void makeHostile(const FrameFolder& folder, int n, Hostile kind);
+// Puts an ordinary 600 × 400 frame n back, whatever was there.
+void restoreFrame(const FrameFolder& folder, int n);

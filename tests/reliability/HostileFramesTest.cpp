@@ -1,0 +1,116 @@
+#include "HostileFrame.h"
+#include "ReportWatcher.h"
+#include "ShownPicture.h"
+#include "ui/Unit1.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+
+// Whatever sits in place of a frame, the run reports it once, naming the file, keeps its state and picture,
+// and carries on once a good file is back.
+class HostileFramesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void tick_data() { addRows(); }
+    void tick();
+    void scenarioStart_data() { addRows(); }
+    void scenarioStart();
+
+private:
+    static void addRows();
+    static void compareReport(const ReportWatcher& watcher, const FrameFolder& folder, int n);
+};
+
+void HostileFramesTest::addRows()
+{
+    QTest::addColumn<Hostile>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << Hostile::Missing << "Cannot open file";
+    QTest::newRow("zero bytes") << Hostile::Empty << "is not valid";
+    QTest::newRow("cut inside the header") << Hostile::CutInHeader << "is not valid";
+    QTest::newRow("pixel data cut short") << Hostile::PixelsCutShort << "cut short";
+    QTest::newRow("RLE8 pixel data cut short") << Hostile::RlePixelsCutShort << "cut short";
+    QTest::newRow("random bytes") << Hostile::RandomBytes << "is not valid";
+    QTest::newRow("PNG named .bmp") << Hostile::Png << "is not valid";
+    QTest::newRow("100000 x 100000 header") << Hostile::Huge << "is not valid";
+    QTest::newRow("100000 x 100000 RLE8 header") << Hostile::HugeRle << "is not valid";
+    QTest::newRow("negative width") << Hostile::NegativeWidth << "is not valid";
+    QTest::newRow("directory") << Hostile::Directory << "not a regular file";
+    QTest::newRow("symbolic link to /dev/zero") << Hostile::DevZeroLink << "not a regular file";
+    QTest::newRow("named pipe") << Hostile::NamedPipe << "not a regular file";
+    QTest::newRow("replaced, half written") << Hostile::HalfCopied << "cut short";
+}
+
+void HostileFramesTest::compareReport(const ReportWatcher& watcher, const FrameFolder& folder, int n)
+{
+    QFETCH(QString, reason);
+    QCOMPARE(watcher.texts.size(), 1);
+    const QString text = watcher.texts.front();
+    QVERIFY2(text.contains(QDir::toNativeSeparators(folder.framePath(n))), qPrintable(text));
+    QVERIFY2(text.contains(reason), qPrintable(text));
+}
+
+void HostileFramesTest::tick()
+{
+    QFETCH(Hostile, kind);
+    FrameFolder folder;
+    folder.writeFrames(0, 8);
+    TForm1 form(folder.executableDir());
+    form.show();
+    ReportWatcher watcher;
+    form.Button1Click();
+    // A full loop first, so the frame that turns bad has already played.
+    for (int i = 0; i < 8 + 3; ++i)
+        form.Timer1Timer();
+
+    makeHostile(folder, 4, kind);
+    const playback::PlaybackState before = form.playbackState();
+    const QImage picture = shownPicture(form);
+    form.Timer1Timer();
+    compareReport(watcher, folder, 4);
+    QVERIFY(form.playbackState() == before);
+    QCOMPARE(shownPicture(form), picture);
+    QVERIFY(form.clock().isActive());
+
+    restoreFrame(folder, 4);
+    form.Timer1Timer();
+    QCOMPARE(watcher.texts.size(), 1);
+    QCOMPARE(form.playbackState().Frame, 5);
+    QCOMPARE(shownPicture(form).pixelColor(300, 200), FrameFolder::frameColour(4));
+}
+
+void HostileFramesTest::scenarioStart()
+{
+    QFETCH(Hostile, kind);
+    FrameFolder folder;
+    folder.writeFrames(0, 8);
+    TForm1 form(folder.executableDir());
+    form.show();
+    ReportWatcher watcher;
+    form.Button1Click();
+    for (int i = 0; i < 3; ++i)
+        form.Timer1Timer();
+
+    makeHostile(folder, 1, kind);
+    const playback::PlaybackState before = form.playbackState();
+    const QImage picture = shownPicture(form);
+    form.Button3Click();
+    compareReport(watcher, folder, 1);
+    QVERIFY(form.playbackState() == before);
+    QCOMPARE(shownPicture(form), picture);
+    QVERIFY(!form.clock().isActive());
+    QVERIFY(form.findChild<QPushButton*>(QStringLiteral("Button6"))->isEnabled());
+
+    restoreFrame(folder, 1);
+    form.Button3Click();
+    QCOMPARE(watcher.texts.size(), 1);
+    QCOMPARE(form.playbackState().Mode, playback::smCoverEjection);
+    QCOMPARE(form.playbackState().Frame, 9);
+    QVERIFY(form.clock().isActive());
+    QCOMPARE(shownPicture(form).pixelColor(300, 200), FrameFolder::frameColour(1));
+}
+
+QTEST_MAIN(HostileFramesTest)
+#include "HostileFramesTest.moc"
