@@ -1,0 +1,128 @@
+#include "FrameFolder.h"
+#include "ui/Unit1.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QEventLoop>
+#include <QLabel>
+#include <QTimer>
+
+// Plays Show all at each speed and records when each frame reaches the picture area, then records as many
+// timeouts of a bare coarse QTimer at the same interval. Prints one "name value" line per figure.
+namespace {
+
+constexpr int ShowAllFrames = 66;
+
+QElapsedTimer sinceStart;
+
+// Milliseconds from the moment the clock started to each frame.
+void printFigures(const char* source, int interval, const std::vector<double>& times)
+{
+    std::vector<double> deviations;
+    for (std::size_t i = 1; i < times.size(); ++i)
+        deviations.push_back(std::abs(times[i] - times[i - 1] - interval));
+    std::sort(deviations.begin(), deviations.end());
+    const auto count = static_cast<double>(times.size() - 1);
+    const double span = times.back() - times.front();
+    const auto p99 = static_cast<std::size_t>(std::ceil(0.99 * count)) - 1;
+    std::printf("clock.%s.%dms.mean_interval_ms %.3f\n", source, interval, span / count);
+    std::printf(
+        "clock.%s.%dms.mean_error_pct %.3f\n", source, interval, 100.0 * std::abs(span / count - interval) / interval);
+    std::printf("clock.%s.%dms.p99_deviation_ms %.3f\n", source, interval, deviations[p99]);
+    std::printf("clock.%s.%dms.drift_over_66_ms %.3f\n", source, interval, span - count * interval);
+}
+
+double now()
+{
+    return static_cast<double>(sinceStart.nsecsElapsed()) / 1e6;
+}
+
+void runUntil(const std::function<bool()>& done)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    poll.start(5);
+    loop.exec();
+}
+
+// Records each new picture as it is painted.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QLabel& area)
+        : area_(area)
+    {
+        area.installEventFilter(this);
+    }
+
+    std::vector<double> times;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &area_ && event->type() == QEvent::Paint && area_.pixmap().cacheKey() != shown_) {
+            shown_ = area_.pixmap().cacheKey();
+            times.push_back(now());
+        }
+        return false;
+    }
+
+private:
+    QLabel& area_;
+    qint64 shown_ = 0;
+};
+
+void measureProgram(TForm1& form, void (TForm1::*speed)(), int interval)
+{
+    PaintRecorder recorder(*form.findChild<QLabel*>(QStringLiteral("Image1")));
+    (form.*speed)();
+    form.Button5Click();
+    const double started = now();
+    // The first picture painted is the still that precedes every run.
+    runUntil([&] { return !form.clock().isActive() && recorder.times.size() > ShowAllFrames; });
+    std::vector<double> times { started };
+    times.insert(times.end(), recorder.times.end() - ShowAllFrames, recorder.times.end());
+    printFigures("program", interval, times);
+}
+
+void measureCoarseTimer(int interval)
+{
+    QTimer timer;
+    timer.setTimerType(Qt::CoarseTimer);
+    timer.setInterval(interval);
+    std::vector<double> times;
+    QObject::connect(&timer, &QTimer::timeout, [&] { times.push_back(now()); });
+    timer.start();
+    times.push_back(now());
+    runUntil([&] { return times.size() > ShowAllFrames; });
+    times.resize(ShowAllFrames + 1);
+    printFigures("coarse_qtimer", interval, times);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    sinceStart.start();
+    FrameFolder folder;
+    folder.writeFrames(0, 68);
+    TForm1 form(folder.executableDir());
+    form.show();
+    measureProgram(form, &TForm1::N2Click, 60);
+    measureProgram(form, &TForm1::N3Click, 100);
+    measureProgram(form, &TForm1::N4Click, 200);
+    for (int interval : { 60, 100, 200 })
+        measureCoarseTimer(interval);
+    return 0;
+}

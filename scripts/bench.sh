@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Builds the benchmarks and prints every performance figure as min / median / max over several runs.
+# Usage: scripts/bench.sh [runs]   (default 3). Takes about a minute and a half per run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-3}
+
+scripts/install-deps.sh
+cmake --preset default >/dev/null
+cmake --build --preset default >/dev/null
+bin=build/bench
+work=$(mktemp -d)
+trap 'kill $app $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+app=; xvfb=
+figures=$work/figures
+
+# Tick cost: medians of 9 repetitions each, the program's path beside a plain read of the same bytes.
+for _ in $(seq "$runs"); do
+    QT_QPA_PLATFORM=offscreen $bin/tick_benchmark --benchmark_repetitions=9 --benchmark_format=csv 2>/dev/null |
+        awk -F, '/_median"/ { t[$1] = $3 } END {
+            p = t["\"tickThroughProgram_median\""]; r = t["\"plainRead_median\""]
+            printf "tick.program_median_us %.1f\ntick.plain_read_median_us %.1f\ntick.ratio_to_plain_read %.2f\n", p, r, p / r }'
+done >>"$figures"
+
+for _ in $(seq "$runs"); do QT_QPA_PLATFORM=offscreen $bin/clock_accuracy; done >>"$figures"
+
+# The real program on Xvfb, from a folder of its own with a full set of frames.
+mkdir -p "$work/app/Pictures"
+cp build/Kestrum "$work/app/"
+convert -size 600x400 xc:'#208040' -type TrueColor "BMP3:$work/app/Pictures/0.bmp"
+for n in $(seq 1 68); do cp "$work/app/Pictures/0.bmp" "$work/app/Pictures/$n.bmp"; done
+exec {fd}<> <(:)
+Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+read -r -t 10 display <&"$fd"
+export DISPLAY=:$display
+
+probe=$PWD/build/bench/libfirst_paint_probe.so
+startup() { $bin/startup_probe "$probe" "$1"; }
+startup "$work/app/Kestrum" >/dev/null # warms the file cache for both
+startup $bin/minimal_window >/dev/null
+for _ in $(seq "$runs"); do
+    program=$(startup "$work/app/Kestrum")
+    minimal=$(startup $bin/minimal_window)
+    echo "startup.program_ms $program"
+    echo "startup.minimal_window_ms $minimal"
+    awk -v p="$program" -v m="$minimal" 'BEGIN { printf "startup.ratio %.2f\n", p / m }'
+done >>"$figures"
+
+rss_kib() { awk '/^VmRSS/ { print $2 }' "/proc/$1/status"; }
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+read_bytes() { awk '/^rchar/ { print $2 }' "/proc/$1/io"; }
+seconds=10
+for _ in $(seq "$runs"); do
+    "$work/app/Kestrum" >/dev/null 2>&1 &
+    app=$!
+    window=$(xdotool search --sync --onlyvisible --name '^Kestrum$' | head -1)
+    eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y, WIDTH, HEIGHT
+    menu=$((HEIGHT - 495))
+    # The Speed menu opens with its first item (60 ms) chosen, through the keyboard from the File menu; then Normal.
+    xdotool mousemove --sync $((X + 15)) $((Y + menu / 2)) click 1
+    sleep 0.3
+    xdotool key Right Return
+    xdotool mousemove --sync $((X + 60)) $((Y + menu + 111)) click 1
+    sleep 3
+    cpu0=$(cpu_ticks $app) read0=$(read_bytes $app)
+    sleep $seconds
+    cpu1=$(cpu_ticks $app) read1=$(read_bytes $app)
+    program_rss=$(rss_kib $app)
+    kill $app
+    wait $app 2>/dev/null || true
+    $bin/minimal_window >/dev/null 2>&1 &
+    app=$!
+    xdotool search --sync --onlyvisible --name '^Minimal$' >/dev/null
+    sleep 3
+    minimal_rss=$(rss_kib $app)
+    kill $app
+    wait $app 2>/dev/null || true
+    app=
+    awk -v c=$((cpu1 - cpu0)) -v hz="$(getconf CLK_TCK)" -v s=$seconds -v r=$((read1 - read0)) \
+        -v size="$(stat -c %s "$work/app/Pictures/1.bmp")" -v p="$program_rss" -v m="$minimal_rss" 'BEGIN {
+        printf "playing.frames_read_per_s %.1f\n", r / size / s
+        printf "playing.cpu_pct_of_one_core_at_60ms %.2f\n", 100 * c / hz / s
+        printf "memory.program_rss_kib %d\nmemory.minimal_window_rss_kib %d\nmemory.ratio %.2f\n", p, m, p / m }'
+done >>"$figures"
+
+echo
+printf '%-45s %12s %12s %12s\n' figure min median max
+sort -k1,1 -s "$figures" | awk '
+    function flush() { if (n) { printf "%-45s %12s %12s %12s\n", key, v[1], v[int((n + 1) / 2)], v[n] } }
+    $1 != key { flush(); key = $1; n = 0 }
+    { v[++n] = $2; for (i = n; i > 1 && v[i] + 0 < v[i - 1] + 0; i--) { t = v[i]; v[i] = v[i - 1]; v[i - 1] = t } }
+    END { flush() }'
