@@ -68,13 +68,21 @@ void HostileFramesTest::tick()
     makeHostile(folder, 4, kind);
     const playback::PlaybackState before = form.playbackState();
     const QImage picture = shownPicture(form);
-    form.Timer1Timer();
+    // The clock itself delivers the failing tick, as only then is a second tick held back while the report is
+    // open. The run is paused from inside the report, so that no later tick repeats it before the checks.
+    bool clockRanDuringReport = false;
+    watcher.beforeClosing = [&] {
+        clockRanDuringReport = form.clock().isActive();
+        form.Button6Click();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(watcher.texts.size(), 1, 5000);
     compareReport(watcher, folder, 4);
     QVERIFY(form.playbackState() == before);
     QCOMPARE(shownPicture(form), picture);
-    QVERIFY(form.clock().isActive());
+    QVERIFY(clockRanDuringReport);
 
     restoreFrame(folder, 4);
+    form.Button6Click();
     form.Timer1Timer();
     QCOMPARE(watcher.texts.size(), 1);
     QCOMPARE(form.playbackState().Frame, 5);
