@@ -30,14 +30,15 @@ void appendLittleEndian(QByteArray& bytes, std::uint32_t value, int count)
 QByteArray assemble(const QImage& image, const Encoding& encoding)
 {
     const auto offset = static_cast<std::uint32_t>(FileHeaderSize + InfoHeaderSize + encoding.table.size());
-    const auto signedSize = [](int size) { return static_cast<std::uint32_t>(size); };
+    // Width and height are signed: a negative height means rows from the top down.
+    const auto signedField = [](int value) { return static_cast<std::uint32_t>(value); };
     QByteArray bytes("BM");
     appendLittleEndian(bytes, static_cast<std::uint32_t>(offset + encoding.pixels.size()), 4);
     appendLittleEndian(bytes, 0, 4);
     appendLittleEndian(bytes, offset, 4);
     appendLittleEndian(bytes, InfoHeaderSize, 4);
-    appendLittleEndian(bytes, signedSize(image.width()), 4);
-    appendLittleEndian(bytes, signedSize(encoding.topDown ? -image.height() : image.height()), 4);
+    appendLittleEndian(bytes, signedField(image.width()), 4);
+    appendLittleEndian(bytes, signedField(encoding.topDown ? -image.height() : image.height()), 4);
     appendLittleEndian(bytes, 1, 2);
     appendLittleEndian(bytes, encoding.bitsPerPixel, 2);
     appendLittleEndian(bytes, encoding.compression, 4);
