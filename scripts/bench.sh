@@ -24,11 +24,9 @@ done >>"$figures"
 
 for _ in $(seq "$runs"); do QT_QPA_PLATFORM=offscreen $bin/clock_accuracy; done >>"$figures"
 
-# The real program on Xvfb, from a folder of its own with a full set of frames.
-mkdir -p "$work/app/Pictures"
-cp build/Kestrum "$work/app/"
-convert -size 600x400 xc:'#208040' -type TrueColor "BMP3:$work/app/Pictures/0.bmp"
-for n in $(seq 1 68); do cp "$work/app/Pictures/0.bmp" "$work/app/Pictures/$n.bmp"; done
+# The real program on Xvfb, from a folder of its own with the frames the build drew.
+mkdir -p "$work/app"
+cp -r build/Kestrum build/Pictures "$work/app/"
 exec {fd}<> <(:)
 Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
