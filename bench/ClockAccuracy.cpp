@@ -1,4 +1,5 @@
 #include "FrameFolder.h"
+#include "ui/FrameMemory.h"
 #include "ui/Unit1.h"
 
 #include <algorithm>
@@ -113,6 +114,7 @@ void measureCoarseTimer(int interval)
 
 int main(int argc, char* argv[])
 {
+    gui::keepFrameBuffersInHeap();
     QApplication application(argc, argv);
     sinceStart.start();
     FrameFolder folder;

@@ -5,8 +5,6 @@
 #include "ui/ErrorReport.h"
 #include "ui_Unit1.h"
 
-#include <malloc.h>
-
 #include <QCloseEvent>
 #include <QFile>
 #include <QGuiApplication>
@@ -26,11 +24,6 @@ TForm1::TForm1(const std::filesystem::path& executableDir, QWidget* parent)
     gui::assignAccelerators(*ui->MainMenu1);
     for (QLabel* label : { ui->Label1, ui->Label2, ui->Label3 })
         label->adjustSize();
-
-    // Every tick allocates and frees a few frame-sized buffers. Handed back to the system each time, they
-    // return as page faults that cost more than decoding the frame; kept in the heap, they are reused.
-    mallopt(M_MMAP_THRESHOLD, 16 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
 
     // A coarse timer drifts by several per cent at the fastest speed.
     Timer1.setTimerType(Qt::PreciseTimer);

@@ -1,5 +1,6 @@
 #include "ui/About.h"
 #include "ui/Fonts.h"
+#include "ui/FrameMemory.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 
 int main(int argc, char* argv[])
 {
+    gui::keepFrameBuffersInHeap();
     QApplication application(argc, argv);
     gui::installFontFallbacks();
     QIcon icon;

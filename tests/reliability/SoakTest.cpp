@@ -1,5 +1,6 @@
 #include "FrameFolder.h"
 #include "ReportWatcher.h"
+#include "ui/FrameMemory.h"
 #include "ui/Unit1.h"
 
 #include <unistd.h>
@@ -55,6 +56,7 @@ void SoakTest::longRunKeepsResourcesFlat()
 #else
     constexpr int WarmUp = 2000, Ticks = 20000;
 #endif
+    gui::keepFrameBuffersInHeap(); // as the program's entry does
     FrameFolder folder;
     folder.writeFrames(0, 8);
     TForm1 form(folder.executableDir());
