@@ -3,9 +3,7 @@
 # renames and removes no file, and that it takes frames from beside itself, never from the working directory.
 set -euo pipefail
 program=$1
-work=$(mktemp -d)
-trap 'kill $app $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-app=; xvfb=
+source "$(dirname "$0")/../support/xsession.sh"
 
 mkdir -p "$work/app/Pictures" "$work/elsewhere/Pictures"
 cp "$program" "$work/app/Kestrum"
@@ -15,24 +13,16 @@ for n in $(seq 0 68); do
     cp "$work/frame.bmp" "$work/elsewhere/Pictures/$n.bmp"
 done
 
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-read -r -t 10 display <&"$fd"
-export DISPLAY=:$display
+start_xvfb
 
 calls=open,openat,openat2,creat,rename,renameat,renameat2,unlink,unlinkat,mkdir,mkdirat,rmdir,link,linkat,symlink,symlinkat,truncate,mknod,mknodat
 (cd "$work/elsewhere" && exec strace -f -qq -e trace="$calls" -o "$work/trace" "$work/app/Kestrum") >/dev/null 2>&1 &
 app=$!
-window=$(xdotool search --sync --onlyvisible --name '^Kestrum$' | head -1)
-eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y, WIDTH, HEIGHT
-menu=$((HEIGHT - 495))
-click() { xdotool mousemove --sync $((X + $1)) $((Y + menu + $2)) click 1; sleep 0.5; }
-
-click 60 111 # Normal
-click 60 142 # Cover ejection
-click 60 204 # Show all
-click 60 80  # Stop
+find_main_window
+click 60 111 && sleep 0.5 # Normal
+click 60 142 && sleep 0.5 # Cover ejection
+click 60 204 && sleep 0.5 # Show all
+click 60 80 && sleep 0.5  # Stop
 # File menu, its last item: the program's own way out.
 xdotool mousemove --sync $((X + 15)) $((Y + menu / 2)) click 1
 sleep 0.3

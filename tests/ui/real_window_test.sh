@@ -3,9 +3,7 @@
 # the picture area on a screenshot.
 set -euo pipefail
 program=$1
-work=$(mktemp -d)
-trap 'kill $app $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-app=; xvfb=
+source "$(dirname "$0")/../support/xsession.sh"
 
 mkdir -p "$work/app/Pictures" "$work/elsewhere/Pictures"
 cp "$program" "$work/app/Kestrum"
@@ -16,24 +14,14 @@ frame "$work/app/Pictures/68.bmp" '#0000c0'
 # A Pictures folder in the working directory must be ignored.
 frame "$work/elsewhere/Pictures/0.bmp" '#ffff00'
 
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-read -r -t 10 display <&"$fd"
-export DISPLAY=:$display
-
+start_xvfb
 (cd "$work/elsewhere" && exec "$work/app/Kestrum") >/dev/null 2>&1 &
 app=$!
-window=$(xdotool search --sync --onlyvisible --name '^Kestrum$' | head -1)
-eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y, WIDTH, HEIGHT
-menu=$((HEIGHT - 495))
+find_main_window
 
 colour_at() { # client-area x y
     import -window root "$work/shot.png"
     convert "$work/shot.png" -format "%[hex:p{$((X + $1)),$((Y + menu + $2))}]" info: | cut -c1-6
-}
-click() { # client-area x y
-    xdotool mousemove --sync $((X + $1)) $((Y + menu + $2)) click 1
 }
 expect_colour() { # expected, what
     local seen
