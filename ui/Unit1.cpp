@@ -171,6 +171,9 @@ void TForm1::showPicture(const std::filesystem::path& file)
     const QImage image = gui::loadBitmap(QFile::decodeName(file.c_str()));
     ui->Image1->setPixmap(QPixmap::fromImage(image));
     ui->Image1->resize(image.size());
+    // Painted now rather than at the window's next update, which Qt may hold back by several milliseconds:
+    // the frame reaches the screen on the clock's beat.
+    ui->Image1->repaint();
 }
 
 bool TForm1::clockEnabled() const
