@@ -1,5 +1,7 @@
 #include "ui/FrameMemory.h"
 
+// Any C library header defines __GLIBC__ where glibc is the C library.
+#include <cstdlib>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
