@@ -1,5 +1,7 @@
 #include "MainWindowFixture.h"
 
+#include "ShownPicture.h"
+
 #include <stdexcept>
 
 MainWindowFixture::MainWindowFixture()
@@ -32,7 +34,7 @@ QLabel* MainWindowFixture::label(const char* name) const
 
 int MainWindowFixture::shownFrame() const
 {
-    const QImage image = picture()->pixmap().toImage();
+    const QImage image = shownPicture(*form);
     if (image.isNull())
         return -1;
     const QColor colour = image.pixelColor(image.width() / 2, image.height() / 2);

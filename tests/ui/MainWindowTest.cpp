@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "ShownPicture.h"
 
 #include <QEnterEvent>
 #include <QMenuBar>
@@ -44,7 +45,7 @@ private slots:
     void startsStoppedWithTheStartPicture()
     {
         QCOMPARE(f->shownFrame(), -1);
-        QCOMPARE(f->picture()->pixmap().toImage(), QImage(":/assets/start.bmp").convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(shownPicture(*f->form), QImage(":/assets/start.bmp").convertToFormat(QImage::Format_RGB32));
         QVERIFY(f->label("Label1")->isHidden());
         QCOMPARE(f->label("Label2")->text(), "Ротор остановлен");
         QCOMPARE(f->label("Label3")->text(), "");

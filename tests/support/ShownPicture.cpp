@@ -1,11 +1,9 @@
 #include "ShownPicture.h"
 
-#include "ui/Unit1.h"
-
 #include <QLabel>
 
-QImage shownPicture(const TForm1& form)
+QImage shownPicture(const QWidget& mainWindow)
 {
-    const auto* area = form.findChild<const QLabel*>(QStringLiteral("Image1"));
+    const auto* area = mainWindow.findChild<const QLabel*>(QStringLiteral("Image1"));
     return area ? area->pixmap().toImage().convertToFormat(QImage::Format_RGB32) : QImage();
 }
