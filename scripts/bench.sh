@@ -9,9 +9,7 @@ scripts/install-deps.sh
 cmake --preset default >/dev/null
 cmake --build --preset default >/dev/null
 bin=build/bench
-work=$(mktemp -d)
-trap 'kill $app $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-app=; xvfb=
+source tests/support/xsession.sh
 figures=$work/figures
 
 # Tick cost: medians of 9 repetitions each, the program's path beside a plain read of the same bytes.
@@ -27,11 +25,7 @@ for _ in $(seq "$runs"); do QT_QPA_PLATFORM=offscreen $bin/clock_accuracy; done 
 # The real program on Xvfb, from a folder of its own with the frames the build drew.
 mkdir -p "$work/app"
 cp -r build/Kestrum build/Pictures "$work/app/"
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-read -r -t 10 display <&"$fd"
-export DISPLAY=:$display
+start_xvfb
 
 probe=$PWD/build/bench/libfirst_paint_probe.so
 startup() { $bin/startup_probe "$probe" "$1"; }
@@ -52,14 +46,12 @@ seconds=10
 for _ in $(seq "$runs"); do
     "$work/app/Kestrum" >/dev/null 2>&1 &
     app=$!
-    window=$(xdotool search --sync --onlyvisible --name '^Kestrum$' | head -1)
-    eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y, WIDTH, HEIGHT
-    menu=$((HEIGHT - 495))
+    find_main_window
     # The Speed menu opens with its first item (60 ms) chosen, through the keyboard from the File menu; then Normal.
     xdotool mousemove --sync $((X + 15)) $((Y + menu / 2)) click 1
     sleep 0.3
     xdotool key Right Return
-    xdotool mousemove --sync $((X + 60)) $((Y + menu + 111)) click 1
+    click 60 111
     sleep 3
     cpu0=$(cpu_ticks $app) read0=$(read_bytes $app)
     sleep $seconds
