@@ -1,0 +1,69 @@
+#include "common/FrameFile.h"
+
+#include "common/ErrorTexts.h"
+
+#include <cerrno>
+#include <stdexcept>
+#include <system_error>
+
+namespace common {
+
+namespace {
+
+std::FILE* openForReading(const std::filesystem::path& path)
+{
+#ifdef _WIN32
+    return _wfopen(path.c_str(), L"rb");
+#else
+    return std::fopen(path.c_str(), "rbe"); // e: not inherited by any child process
+#endif
+}
+
+int seek(std::FILE* file, std::uint64_t offset)
+{
+#ifdef _WIN32
+    return _fseeki64(file, static_cast<long long>(offset), SEEK_SET);
+#else
+    return fseeko(file, static_cast<off_t>(offset), SEEK_SET);
+#endif
+}
+
+std::string lastSystemReason()
+{
+    return texts::systemReason(std::error_code(errno, std::generic_category()));
+}
+
+} // namespace
+
+FrameFile::FrameFile(const std::filesystem::path& path)
+    : path_(path)
+{
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        throw std::runtime_error(texts::cannotOpen(path, texts::reason::NoSuchFile));
+    if (error)
+        throw std::runtime_error(texts::cannotOpen(path, texts::systemReason(error)));
+    if (status.type() != std::filesystem::file_type::regular)
+        throw std::runtime_error(texts::cannotOpen(path, texts::reason::NotRegularFile));
+    file_.reset(openForReading(path));
+    if (!file_)
+        throw std::runtime_error(texts::cannotOpen(path, lastSystemReason()));
+    // Reads go straight into the caller's buffer, without a copy through the C library's own.
+    std::setvbuf(file_.get(), nullptr, _IONBF, 0);
+}
+
+std::span<const std::uint8_t> FrameFile::readAt(
+    std::uint64_t offset, std::size_t count, std::vector<std::uint8_t>& buffer)
+{
+    if (buffer.size() < count)
+        buffer.resize(count);
+    if (seek(file_.get(), offset) != 0)
+        throw std::runtime_error(texts::cannotRead(path_, lastSystemReason()));
+    const std::size_t got = std::fread(buffer.data(), 1, count, file_.get());
+    if (std::ferror(file_.get()))
+        throw std::runtime_error(texts::cannotRead(path_, lastSystemReason()));
+    return { buffer.data(), got };
+}
+
+} // namespace common

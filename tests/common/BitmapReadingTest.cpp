@@ -1,0 +1,104 @@
+#include "BmpWriter.h"
+#include "Samples.h"
+#include "TempFolder.h"
+#include "common/BitmapLayout.h"
+#include "common/BitmapReader.h"
+
+#include <gtest/gtest.h>
+
+using Bytes = std::vector<std::uint8_t>;
+
+namespace {
+
+const bmpwriter::Picture frame = samples::pattern(600, 400, samples::sixteenColours());
+
+// A huge file named like a frame costs no more than the picture at its start.
+TEST(BitmapReader, ReadsNoMoreThanThePictureNeeds)
+{
+    TempFolder folder;
+    const Bytes bytes = bmpwriter::encode(frame, {});
+    const auto file = folder.write("5.bmp", bytes);
+    // Sparse where the file system allows, so the test itself stays cheap.
+    std::filesystem::resize_file(file, std::uintmax_t { 10 } << 30);
+    common::BitmapReader reader;
+    EXPECT_EQ(reader.read(file).pixels, frame.pixels);
+    EXPECT_LE(reader.bytesRead(), bytes.size() + common::bitmap::HeadBytes);
+}
+
+TEST(BitmapReader, ReadsNoMoreOfARunLengthFileThanItsLongestStream)
+{
+    TempFolder folder;
+    const bmpwriter::Format format = bmpwriter::indexed(8, samples::sixteenColours(), bmpwriter::Rle8);
+    const auto file = folder.write("5.bmp", bmpwriter::encode(frame, format));
+    std::filesystem::resize_file(file, std::uintmax_t { 10 } << 30);
+    common::BitmapReader reader;
+    EXPECT_EQ(reader.read(file).pixels, frame.pixels);
+    // Two bytes a pixel and an end of line a row is the longest stream a 600 × 400 picture can have.
+    EXPECT_LE(reader.bytesRead(), 2 * 600 * 400 + 2 * 400 + 2 + common::bitmap::HeadBytes);
+}
+
+// Some writers leave out the padding after the last row; nothing is read from it, so nothing is missing.
+TEST(BitmapReader, ReadsAFileWithoutItsLastRowsPadding)
+{
+    const bmpwriter::Picture picture = samples::pattern(7, 5, samples::sixteenColours());
+    Bytes bytes = bmpwriter::encode(picture, {});
+    bytes.resize(bytes.size() - 3);
+    common::BitmapReader reader;
+    EXPECT_EQ(reader.decode(bytes, "5.bmp").pixels, picture.pixels);
+}
+
+// Playing reads a frame every tick; frames of one size reuse one pixel buffer.
+TEST(BitmapReader, KeepsItsPixelBufferForPicturesOfTheSameSize)
+{
+    TempFolder folder;
+    const auto first = folder.write("1.bmp", bmpwriter::encode(frame, {}));
+    const auto second = folder.write("2.bmp", bmpwriter::encode(samples::pattern(600, 400, { 0xFF123456 }), {}));
+    common::BitmapReader reader;
+    const std::uint32_t* buffer = reader.read(first).pixels.data();
+    EXPECT_EQ(reader.read(second).pixels.data(), buffer);
+    EXPECT_EQ(reader.image().pixels.front(), 0xFF123456);
+    EXPECT_EQ(reader.read(first).pixels.data(), buffer);
+}
+
+// A run-length stream is found faulty only near its end; by then nothing of the picture before may be lost.
+TEST(BitmapReader, ARunLengthStreamFaultyAtItsEndLeavesThePictureBefore)
+{
+    TempFolder folder;
+    const auto good = folder.write("1.bmp", bmpwriter::encode(frame, {}));
+    const Bytes stream { 4, 1, 0, 0, 4, 2, 0, 0, 5, 3 }; // the third row's run is too long
+    const auto bad = folder.write(
+        "2.bmp", bmpwriter::assemble(bmpwriter::indexed(8, { 0, 0, 0, 0 }, bmpwriter::Rle8), 4, 3, stream));
+    common::BitmapReader reader;
+    reader.read(good);
+    EXPECT_THROW(reader.read(bad), std::runtime_error);
+    EXPECT_EQ(reader.image().width, 600);
+    EXPECT_EQ(reader.image().pixels, frame.pixels);
+}
+
+TEST(BitmapReader, NamesAPictureInMemoryByTheNameGiven)
+{
+    common::BitmapReader reader;
+    try {
+        reader.decode(Bytes { 'B', 'M', 0 }, ":/assets/start.bmp");
+        FAIL() << "decoded without an error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "Файл \":/assets/start.bmp\" — неверный рисунок: заголовок обрывается");
+    }
+}
+
+TEST(BitmapReader, NamesAFileInAFolderWithACyrillicName)
+{
+    TempFolder folder;
+    std::filesystem::create_directory(folder.path() / u8"Рисунки");
+    const auto file = folder.path() / u8"Рисунки" / "7.bmp";
+    common::BitmapReader reader;
+    try {
+        reader.read(file);
+        FAIL() << "read without an error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(error.what(), "Не удаётся открыть файл " + samples::shown(file) + ": нет такого файла");
+        EXPECT_NE(std::string(error.what()).find("Рисунки"), std::string::npos);
+    }
+}
+
+} // namespace

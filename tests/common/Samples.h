@@ -1,0 +1,25 @@
+#pragma once
+
+#include "BmpWriter.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// Pictures for the reader's tests, and the texts its messages are expected to hold.
+namespace samples {
+
+// width × height, pixel (x, y) = colours[(x + 3y) mod colours.size()]: every colour in every row, rows
+// different from each other, so a row stored upside down or a column out of place shows.
+bmpwriter::Picture pattern(int width, int height, const std::vector<std::uint32_t>& colours);
+
+// Sixteen opaque colours that 5-5-5 and 5-6-5 pixels hold exactly.
+const std::vector<std::uint32_t>& sixteenColours();
+
+// A table row's description as a test name: letters and digits, the rest as underscores.
+std::string testName(std::string_view description);
+
+// The file's name as messages show it, between straight quotes.
+std::string shown(const std::filesystem::path& file);
+
+} // namespace samples
