@@ -193,8 +193,9 @@ Layout readLayout(std::span<const std::uint8_t> bytes)
         // The last row's padding may be missing; nothing is read from it.
         layout.pixelBytes = layout.rowBytes * (h - 1) + (w * bits + 7) / 8;
     else
-        // At worst every pixel is a run of its own, every row ends with its mark, and the end mark follows.
-        layout.pixelBytes = 2 * w * h + 2 * h + 2;
+        // At worst every pixel of a row, padding included, is a run of its own, every row ends with its mark, and
+        // the end mark follows.
+        layout.pixelBytes = 2 * (layout.rowBytes * 8 / bits) * h + 2 * h + 2;
     return layout;
 }
 

@@ -10,10 +10,17 @@ namespace reason = texts::reason;
 namespace {
 
 // Walks a run-length stream from the bottom row up, calling paint(x, row, index) for each pixel it draws.
-// Throws Defect where the stream ends too soon or would draw outside the image.
+// Throws Defect where the stream ends too soon or would draw outside the image. A row may run on into its
+// padding, as far as an uncompressed row of the same picture would reach (some writers encode the padding
+// too); what lies there is not drawn.
 template <class Paint> void walkRuns(const Layout& layout, std::span<const std::uint8_t> data, Paint paint)
 {
     const bool nibbles = layout.encoding == Encoding::Rle4;
+    const auto rowLength = static_cast<std::int64_t>(layout.rowBytes * (nibbles ? 2 : 1));
+    const auto draw = [&](std::int64_t x, std::int64_t row, std::uint8_t index) {
+        if (x < layout.width)
+            paint(x, row, index);
+    };
     const auto index = [&](std::uint8_t byte, unsigned i) -> std::uint8_t {
         return nibbles ? (i % 2 == 0 ? byte >> 4 : byte & 0xF) : byte;
     };
@@ -24,7 +31,7 @@ template <class Paint> void walkRuns(const Layout& layout, std::span<const std::
             throw Defect(std::string(reason::RunsCutShort));
     };
     const auto room = [&](std::int64_t right, std::int64_t up) {
-        if (x + right > layout.width || row + up > layout.height)
+        if (x + right > rowLength || row + up > layout.height)
             throw Defect(std::string(reason::RunsOutsideImage));
     };
 
@@ -35,7 +42,7 @@ template <class Paint> void walkRuns(const Layout& layout, std::span<const std::
         if (count > 0) {
             room(count, 0);
             for (unsigned i = 0; i < count; ++i)
-                paint(x + i, row, index(code, i));
+                draw(x + i, row, index(code, i));
             x += count;
         } else if (code == 0) { // end of line
             x = 0;
@@ -53,7 +60,7 @@ template <class Paint> void walkRuns(const Layout& layout, std::span<const std::
             need(bytes);
             room(code, 0);
             for (unsigned i = 0; i < code; ++i)
-                paint(x + i, row, index(data[at + (nibbles ? i / 2 : i)], i));
+                draw(x + i, row, index(data[at + (nibbles ? i / 2 : i)], i));
             x += code;
             at = std::min(data.size(), at + (bytes + 1) / 2 * 2);
         }

@@ -33,7 +33,8 @@ TEST(BitmapReader, ReadsNoMoreOfARunLengthFileThanItsLongestStream)
     std::filesystem::resize_file(file, std::uintmax_t { 10 } << 30);
     common::BitmapReader reader;
     EXPECT_EQ(reader.read(file).pixels, frame.pixels);
-    // Two bytes a pixel and an end of line a row is the longest stream a 600 × 400 picture can have.
+    // Two bytes a pixel and an end of line a row is the longest stream a 600 × 400 picture can have (600 pixels
+    // fill 600 bytes, so the rows have no padding).
     EXPECT_LE(reader.bytesRead(), 2 * 600 * 400 + 2 * 400 + 2 + common::bitmap::HeadBytes);
 }
 

@@ -126,6 +126,8 @@ INSTANTIATE_TEST_SUITE_P(BitmapReader, RefusedBitmap,
                 return rle8(4, 2, { 5, 0, 0, 1 });
             },
             "сжатые данные выходят за край рисунка" },
+        Refusal { "RunPastTheRowsPadding", [] { return rle8(3, 2, { 5, 0, 0, 1 }); },
+            "сжатые данные выходят за край рисунка" },
         Refusal { "AbsoluteRunPastTheRightEdge",
             [] {
                 return rle8(4, 2, { 2, 0, 0, 3, 0, 0, 0, 0, 0, 1 });
