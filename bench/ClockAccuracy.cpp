@@ -1,5 +1,5 @@
 #include "FrameFolder.h"
-#include "ui/FrameMemory.h"
+#include "ui/PictureArea.h"
 #include "ui/Unit1.h"
 
 #include <algorithm>
@@ -12,7 +12,6 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
-#include <QLabel>
 #include <QTimer>
 
 // Plays Show all at each speed and records when each frame reaches the picture area, then records as many
@@ -60,7 +59,7 @@ void runUntil(const std::function<bool()>& done)
 // Records each new picture as it is painted.
 class PaintRecorder : public QObject {
 public:
-    explicit PaintRecorder(QLabel& area)
+    explicit PaintRecorder(PictureArea& area)
         : area_(area)
     {
         area.installEventFilter(this);
@@ -71,21 +70,21 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == &area_ && event->type() == QEvent::Paint && area_.pixmap().cacheKey() != shown_) {
-            shown_ = area_.pixmap().cacheKey();
+        if (watched == &area_ && event->type() == QEvent::Paint && area_.picture().cacheKey() != shown_) {
+            shown_ = area_.picture().cacheKey();
             times.push_back(now());
         }
         return false;
     }
 
 private:
-    QLabel& area_;
+    PictureArea& area_;
     qint64 shown_ = 0;
 };
 
 void measureProgram(TForm1& form, void (TForm1::*speed)(), int interval)
 {
-    PaintRecorder recorder(*form.findChild<QLabel*>(QStringLiteral("Image1")));
+    PaintRecorder recorder(*form.findChild<PictureArea*>(QStringLiteral("Image1")));
     (form.*speed)();
     form.Button5Click();
     const double started = now();
@@ -114,7 +113,6 @@ void measureCoarseTimer(int interval)
 
 int main(int argc, char* argv[])
 {
-    gui::keepFrameBuffersInHeap();
     QApplication application(argc, argv);
     sinceStart.start();
     FrameFolder folder;

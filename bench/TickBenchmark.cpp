@@ -1,5 +1,4 @@
 #include "FrameFolder.h"
-#include "ui/FrameMemory.h"
 #include "ui/Unit1.h"
 
 #include <fcntl.h>
@@ -56,7 +55,6 @@ BENCHMARK(plainRead)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    gui::keepFrameBuffersInHeap();
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,30 +1,24 @@
 #include "ui/ErrorReport.h"
 
+#include "common/TextRules.h"
+
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QFile>
 #include <QMessageBox>
 
 namespace gui {
 
-QString applicationTitle(const QString& executablePath)
+QString applicationTitle()
 {
-    const QString name = QFileInfo(executablePath).fileName();
-    const QString stem = name.left(name.indexOf(u'.'));
-    return stem.left(1) + stem.mid(1).toLower();
+    const QByteArray file = QFile::encodeName(QCoreApplication::applicationFilePath());
+    return QString::fromStdString(common::applicationTitle(file.toStdString()));
 }
 
-QString withFullStop(const QString& message)
+void reportError(const std::string& message)
 {
-    if (!message.isEmpty() && message.back().unicode() > u'.')
-        return message + u'.';
-    return message;
-}
-
-void reportError(const QString& message)
-{
-    QMessageBox box(QMessageBox::Critical, applicationTitle(QCoreApplication::applicationFilePath()),
-        withFullStop(message), QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, applicationTitle(), QString::fromStdString(common::withFullStop(message)),
+        QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 

@@ -1,12 +1,10 @@
 #include "ui/Unit1.h"
 
 #include "ui/Accelerators.h"
-#include "ui/BitmapFile.h"
 #include "ui/ErrorReport.h"
 #include "ui_Unit1.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -168,12 +166,7 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 void TForm1::showPicture(const std::filesystem::path& file)
 {
-    const QImage image = gui::loadBitmap(QFile::decodeName(file.c_str()));
-    ui->Image1->setPixmap(QPixmap::fromImage(image));
-    ui->Image1->resize(image.size());
-    // Painted now rather than at the window's next update, which Qt may hold back by several milliseconds:
-    // the frame reaches the screen on the clock's beat.
-    ui->Image1->repaint();
+    ui->Image1->load(file);
 }
 
 bool TForm1::clockEnabled() const

@@ -1,6 +1,5 @@
 #include "ui/About.h"
 #include "ui/Fonts.h"
-#include "ui/FrameMemory.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -9,7 +8,6 @@
 
 int main(int argc, char* argv[])
 {
-    gui::keepFrameBuffersInHeap();
     QApplication application(argc, argv);
     gui::installFontFallbacks();
     QIcon icon;

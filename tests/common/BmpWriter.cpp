@@ -32,7 +32,7 @@ std::uint32_t pack(std::uint32_t channel, std::uint32_t mask)
     return static_cast<std::uint32_t>((channel * max * 2 + 255) / 510) << shift;
 }
 
-std::uint32_t packed(std::uint32_t argb, const std::array<std::uint32_t, 4>& masks)
+std::uint32_t packed(std::uint32_t argb, const Masks& masks)
 {
     return pack(argb >> 16 & 0xFF, masks[0]) | pack(argb >> 8 & 0xFF, masks[1]) | pack(argb & 0xFF, masks[2])
         | pack(argb >> 24, masks[3]);
@@ -158,6 +158,10 @@ std::vector<std::uint8_t> assemble(const Format& format, int width, int height, 
             append(header, format.masks[static_cast<std::size_t>(i)], 4);
     for (std::uint32_t colour : format.palette)
         append(header, colour & 0xFFFFFF, core ? 3 : 4);
+    // The core header has no count of colours: its palette always has one entry for every index.
+    if (core && format.bits <= 8)
+        for (std::size_t i = format.palette.size(); i < (std::size_t { 1 } << format.bits); ++i)
+            append(header, 0, 3);
 
     const auto offset = static_cast<std::uint32_t>(14 + header.size());
     std::vector<std::uint8_t> bytes { 'B', 'M' };
@@ -178,7 +182,7 @@ Format indexed(unsigned bits, std::vector<std::uint32_t> palette, std::uint32_t 
     return format;
 }
 
-Format masked(unsigned bits, std::array<std::uint32_t, 4> masks, std::uint32_t compression)
+Format masked(unsigned bits, Masks masks, std::uint32_t compression)
 {
     Format format;
     format.bits = bits;

@@ -22,12 +22,20 @@ struct Picture {
 enum class Header : std::uint32_t { Core = 12, Info = 40, V2 = 52, V3 = 56, V4 = 108, V5 = 124 };
 enum Compression : std::uint32_t { Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3, AlphaBitFields = 6 };
 
+using Masks = std::array<std::uint32_t, 4>;
+inline constexpr Masks Rgb555 { 0x7C00, 0x03E0, 0x001F, 0 };
+inline constexpr Masks Rgb565 { 0xF800, 0x07E0, 0x001F, 0 };
+inline constexpr Masks Xrgb8888 { 0xFF0000, 0xFF00, 0xFF, 0 };
+inline constexpr Masks Argb8888 { 0xFF0000, 0xFF00, 0xFF, 0xFF000000 };
+// Blue in the high byte and red in the low one, so that a reader ignoring the masks shows wrong colours.
+inline constexpr Masks Bgrx8888 { 0x0000FF00, 0x00FF0000, 0xFF000000, 0 };
+
 struct Format {
     Header header = Header::Info;
     unsigned bits = 24;
     std::uint32_t compression = Rgb;
     // Red, green, blue, alpha: how 16 and 32-bit pixels are packed, and what the longer headers carry.
-    std::array<std::uint32_t, 4> masks { 0xFF0000, 0xFF00, 0xFF, 0 };
+    Masks masks = Xrgb8888;
     bool topDown = false;
     // Indexed formats: the colours written; a pixel is stored as the index of its colour.
     std::vector<std::uint32_t> palette;
@@ -37,7 +45,7 @@ struct Format {
 
 // Forms to start from, and changes to them.
 Format indexed(unsigned bits, std::vector<std::uint32_t> palette, std::uint32_t compression = Rgb);
-Format masked(unsigned bits, std::array<std::uint32_t, 4> masks, std::uint32_t compression = BitFields);
+Format masked(unsigned bits, Masks masks, std::uint32_t compression = BitFields);
 Format withHeader(Format format, Header header);
 Format topDown(Format format);
 

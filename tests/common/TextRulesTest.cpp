@@ -6,7 +6,13 @@
 
 namespace {
 
+template <class Case> std::string nameOf(const testing::TestParamInfo<Case>& param)
+{
+    return param.param.name;
+}
+
 struct TitleCase {
+    std::string name;
     const char* executable;
     const char* title;
 };
@@ -20,14 +26,16 @@ TEST_P(ApplicationTitle, FollowsTheExecutablesName)
 }
 
 INSTANTIATE_TEST_SUITE_P(TextRules, ApplicationTitle,
-    testing::Values(TitleCase { "/usr/lib/kestrum/Kestrum", "Kestrum" },
-        TitleCase { "C:/Programs/DEMO.V2.EXE", "Demo" }, // cut at the first full stop, the rest in lower case
-        TitleCase { "/opt/v1.2/KESTRUM.BIN", "Kestrum" }, // full stops in folders play no part
-        TitleCase { "/x/kESTRUM", "kestrum" }, // the first character is kept as it is
-        TitleCase { "/x/ГЭС.exe", "Гэс" }, TitleCase { "/x/ÉCOLE ÑANDÚ.exe", "École ñandú" },
-        TitleCase { "/x/ΥΔΡΟ.exe", "Υδρο" }, TitleCase { "/x/.hidden", "" }));
+    testing::Values(TitleCase { "Plain", "/usr/lib/kestrum/Kestrum", "Kestrum" },
+        TitleCase { "CutAtTheFirstFullStopRestLowered", "C:/Programs/DEMO.V2.EXE", "Demo" },
+        TitleCase { "FullStopsInFoldersPlayNoPart", "/opt/v1.2/KESTRUM.BIN", "Kestrum" },
+        TitleCase { "FirstCharacterKeptAsItIs", "/x/kESTRUM", "kestrum" },
+        TitleCase { "Cyrillic", "/x/ГЭС.exe", "Гэс" }, TitleCase { "Latin1", "/x/ÉCOLE ÑANDÚ.exe", "École ñandú" },
+        TitleCase { "Greek", "/x/ΥΔΡΟ.exe", "Υδρο" }, TitleCase { "NameStartingWithAFullStop", "/x/.hidden", "" }),
+    nameOf<TitleCase>);
 
 struct FullStopCase {
+    std::string name;
     const char* message;
     const char* shown;
 };
@@ -40,13 +48,16 @@ TEST_P(FullStop, IsAppendedAfterCharactersAboveIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(TextRules, FullStop,
-    testing::Values(FullStopCase { "нет такого файла", "нет такого файла." },
-        FullStopCase { "Bitmap is not valid.", "Bitmap is not valid." },
-        FullStopCase { "Cannot open \"x\"", "Cannot open \"x\"" }, // the closing quote is below the full stop
-        FullStopCase { "cut short (3 of 9 bytes)", "cut short (3 of 9 bytes)" }, FullStopCase { "/tmp/", "/tmp/." },
-        FullStopCase { "error 5", "error 5." }, FullStopCase { "Ошибка", "Ошибка." }, FullStopCase { "", "" }));
+    testing::Values(FullStopCase { "AfterCyrillic", "нет такого файла", "нет такого файла." },
+        FullStopCase { "NotAfterAFullStop", "Bitmap is not valid.", "Bitmap is not valid." },
+        FullStopCase { "NotAfterAQuoteBelowIt", "Cannot open \"x\"", "Cannot open \"x\"" },
+        FullStopCase { "NotAfterABracketBelowIt", "cut short (3 of 9 bytes)", "cut short (3 of 9 bytes)" },
+        FullStopCase { "AfterASlashAboveIt", "/tmp/", "/tmp/." }, FullStopCase { "AfterADigit", "error 5", "error 5." },
+        FullStopCase { "EmptyStaysEmpty", "", "" }),
+    nameOf<FullStopCase>);
 
 struct AcceleratorCase {
+    std::string name;
     std::vector<std::string> captions;
     std::vector<std::string> marked;
 };
@@ -59,15 +70,17 @@ TEST_P(Accelerators, AreDistinctAmongSiblings)
 }
 
 INSTANTIATE_TEST_SUITE_P(TextRules, Accelerators,
-    testing::Values(AcceleratorCase { { "Файл", "Скорость", "Помощь" }, { "&Файл", "&Скорость", "&Помощь" } },
+    testing::Values(
+        AcceleratorCase { "MenuBar", { "Файл", "Скорость", "Помощь" }, { "&Файл", "&Скорость", "&Помощь" } },
         // A taken first letter moves the mark to the next word, then to any free letter.
-        AcceleratorCase { { "Остановка", "Норма", "Вылет крышки", "Выход ротора", "Показать всё", "Выход" },
+        AcceleratorCase { "FileMenu", { "Остановка", "Норма", "Вылет крышки", "Выход ротора", "Показать всё", "Выход" },
             { "&Остановка", "&Норма", "&Вылет крышки", "Выход &ротора", "&Показать всё", "В&ыход" } },
-        AcceleratorCase { { "Высокая", "Средняя", "Низкая", "Пауза/Возобновление" },
+        AcceleratorCase { "SpeedMenu", { "Высокая", "Средняя", "Низкая", "Пауза/Возобновление" },
             { "&Высокая", "&Средняя", "&Низкая", "&Пауза/Возобновление" } },
-        AcceleratorCase { { "Alpha", "apple" }, { "&Alpha", "a&pple" } }, // case makes no letter distinct
-        AcceleratorCase { { "Ёж", "ёлка" }, { "&Ёж", "ё&лка" } },
-        AcceleratorCase { { "A", "A & B" }, { "&A", "A && &B" } }, // a caption's own & shows as itself
-        AcceleratorCase { { "ab", "ba", "a" }, { "&ab", "&ba", "a" } })); // no letter left
+        AcceleratorCase { "CaseMakesNoLetterDistinct", { "Alpha", "apple" }, { "&Alpha", "a&pple" } },
+        AcceleratorCase { "CaseOfCyrillic", { "Ёж", "ёлка" }, { "&Ёж", "ё&лка" } },
+        AcceleratorCase { "OwnAmpersandShowsAsItself", { "A", "A & B" }, { "&A", "A && &B" } },
+        AcceleratorCase { "NoLetterLeft", { "ab", "ba", "a" }, { "&ab", "&ba", "a" } }),
+    nameOf<AcceleratorCase>);
 
 } // namespace

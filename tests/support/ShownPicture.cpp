@@ -1,9 +1,9 @@
 #include "ShownPicture.h"
 
-#include <QLabel>
+#include "ui/PictureArea.h"
 
 QImage shownPicture(const QWidget& mainWindow)
 {
-    const auto* area = mainWindow.findChild<const QLabel*>(QStringLiteral("Image1"));
-    return area ? area->pixmap().toImage().convertToFormat(QImage::Format_RGB32) : QImage();
+    const auto* area = mainWindow.findChild<const PictureArea*>(QStringLiteral("Image1"));
+    return area ? area->picture().convertToFormat(QImage::Format_RGB32) : QImage();
 }

@@ -44,7 +44,7 @@ private slots:
         const QString text = reports.texts.first();
         QVERIFY2(text.contains(QDir::toNativeSeparators(f->frames.framePath(missingFrame))), qPrintable(text));
         QVERIFY2(text.endsWith(u'.'), qPrintable(text));
-        QCOMPARE(reports.captions.first(), gui::applicationTitle(QCoreApplication::applicationFilePath()));
+        QCOMPARE(reports.captions.first(), gui::applicationTitle());
         QVERIFY(reports.criticalWithOk.first());
 
         QCOMPARE(f->shownFrame(), -1);

@@ -32,6 +32,11 @@ QLabel* MainWindowFixture::label(const char* name) const
     return find<QLabel>(*form, name);
 }
 
+PictureArea* MainWindowFixture::picture() const
+{
+    return find<PictureArea>(*form, "Image1");
+}
+
 int MainWindowFixture::shownFrame() const
 {
     const QImage image = shownPicture(*form);

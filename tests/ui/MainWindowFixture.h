@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FrameFolder.h"
+#include "ui/PictureArea.h"
 #include "ui/Unit1.h"
 
 #include <memory>
@@ -16,7 +17,7 @@ struct MainWindowFixture {
     QPushButton* button(const char* name) const;
     QAction* action(const char* name) const;
     QLabel* label(const char* name) const;
-    QLabel* picture() const { return label("Image1"); }
+    PictureArea* picture() const;
 
     // The frame whose colour fills the picture area, or -1 for anything else (the start picture).
     int shownFrame() const;
