@@ -1,16 +1,18 @@
 #pragma once
 
+#include "BmpWriter.h"
+
+#include <vector>
+
 #include <QByteArray>
 #include <QImage>
 
-// Windows bitmap encodings that Qt cannot write itself, built byte by byte from an RGB picture.
-// palette8 and rle8 take pictures of at most 256 colours.
+// Qt pictures written as Windows bitmaps of any form, through the tests' own byte-by-byte writer.
 namespace bmp {
 
-QByteArray palette8(const QImage& image);
-QByteArray rle8(const QImage& image);
-QByteArray rgb565(const QImage& image);
-QByteArray bitFields32(const QImage& image);
-QByteArray topDown24(const QImage& image);
+// The picture's colours in the order they first appear: the palette its indexed forms use.
+std::vector<std::uint32_t> coloursOf(const QImage& image);
+
+QByteArray encode(const QImage& image, const bmpwriter::Format& format);
 
 } // namespace bmp

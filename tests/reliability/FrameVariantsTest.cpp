@@ -2,15 +2,13 @@
 #include "FrameFolder.h"
 #include "ReportWatcher.h"
 #include "ShownPicture.h"
+#include "ui/PictureArea.h"
 #include "ui/Unit1.h"
 
-#include <cstdlib>
-
 #include <QBuffer>
-#include <QLabel>
 #include <QTest>
 
-// Every common way of writing a Windows bitmap plays, whatever its size, and the picture area takes that size.
+// Every way of writing a Windows bitmap plays exactly, whatever its size, and the picture area takes that size.
 class FrameVariantsTest : public QObject {
     Q_OBJECT
 
@@ -21,14 +19,15 @@ private slots:
 
 namespace {
 
-// Two bands, so rows stored upside down show; at most two colours, so every encoding can hold it.
+// Two bands, so rows stored upside down show; two colours that every encoding holds exactly, 5-bit channels
+// included (132 and 66 are 16 and 8 of 31, 8 is 1 of 31).
 QImage twoBands(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
-    image.fill(QColor(200, 40, 16));
+    image.fill(QColor(132, 0, 66));
     for (int y = 0; y < (height + 2) / 3; ++y)
         for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, qRgb(8, 120, 248));
+            image.setPixel(x, y, qRgb(8, 255, 255));
     return image;
 }
 
@@ -41,53 +40,46 @@ QByteArray ordinary24(const QImage& image)
     return bytes;
 }
 
-bool sameWithin(const QImage& a, const QImage& b, int tolerance)
-{
-    if (a.size() != b.size())
-        return false;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(q)) > tolerance || std::abs(qGreen(p) - qGreen(q)) > tolerance
-                || std::abs(qBlue(p) - qBlue(q)) > tolerance)
-                return false;
-        }
-    return true;
-}
-
 } // namespace
 
 void FrameVariantsTest::plays_data()
 {
+    using namespace bmpwriter;
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QImage>("expected");
-    QTest::addColumn<int>("tolerance");
     const QImage frame = twoBands(600, 400);
-    QTest::newRow("8-bit palette") << bmp::palette8(frame) << frame << 0;
-    QTest::newRow("RLE8") << bmp::rle8(frame) << frame << 0;
-    // Five or six bits per channel keep only the top of each byte.
-    QTest::newRow("16-bit 5-6-5 bit fields") << bmp::rgb565(frame) << frame << 7;
-    QTest::newRow("32-bit bit fields") << bmp::bitFields32(frame) << frame << 0;
-    QTest::newRow("24-bit top-down rows") << bmp::topDown24(frame) << frame << 0;
+    const std::vector<std::uint32_t> colours = bmp::coloursOf(frame);
+    QTest::newRow("1-bit palette") << bmp::encode(frame, indexed(1, colours)) << frame;
+    QTest::newRow("4-bit palette") << bmp::encode(frame, indexed(4, colours)) << frame;
+    QTest::newRow("8-bit palette") << bmp::encode(frame, indexed(8, colours)) << frame;
+    QTest::newRow("8-bit, OS/2 core header")
+        << bmp::encode(frame, withHeader(indexed(8, colours), Header::Core)) << frame;
+    QTest::newRow("RLE4") << bmp::encode(frame, indexed(4, colours, Rle4)) << frame;
+    QTest::newRow("RLE8") << bmp::encode(frame, indexed(8, colours, Rle8)) << frame;
+    QTest::newRow("16-bit 5-5-5") << bmp::encode(frame, masked(16, Rgb555, Rgb)) << frame;
+    QTest::newRow("16-bit 5-6-5 bit fields") << bmp::encode(frame, masked(16, Rgb565)) << frame;
+    QTest::newRow("24-bit top-down rows") << bmp::encode(frame, topDown(Format {})) << frame;
+    QTest::newRow("32-bit bit fields") << bmp::encode(frame, masked(32, Bgrx8888)) << frame;
+    QTest::newRow("32-bit with alpha, V5 header")
+        << bmp::encode(frame, withHeader(masked(32, Argb8888), Header::V5)) << frame;
     for (const QSize size : { QSize(300, 200), QSize(601, 401), QSize(800, 600), QSize(1, 1) }) {
         const QImage other = twoBands(size.width(), size.height());
-        QTest::addRow("24-bit %d x %d", size.width(), size.height()) << ordinary24(other) << other << 0;
+        QTest::addRow("24-bit %d x %d", size.width(), size.height()) << ordinary24(other) << other;
     }
     const QImage small = twoBands(123, 45);
-    QTest::newRow("RLE8 123 x 45") << bmp::rle8(small) << small << 0;
+    QTest::newRow("RLE8 123 x 45") << bmp::encode(small, indexed(8, colours, Rle8)) << small;
 }
 
 void FrameVariantsTest::plays()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QImage, expected);
-    QFETCH(int, tolerance);
     FrameFolder folder;
     folder.writeFrames(0, 8);
     TForm1 form(folder.executableDir());
     form.show();
     ReportWatcher watcher;
-    const auto* area = form.findChild<QLabel*>(QStringLiteral("Image1"));
+    const auto* area = form.findChild<PictureArea*>(QStringLiteral("Image1"));
     form.Button1Click();
     // Frame 4 has played once before it is replaced, so nothing of the old file may linger.
     for (int i = 0; i < 8 + 3; ++i)
@@ -98,7 +90,7 @@ void FrameVariantsTest::plays()
     QCOMPARE(watcher.texts, QStringList());
     QCOMPARE(form.playbackState().Frame, 5);
     QCOMPARE(area->size(), expected.size());
-    QVERIFY(sameWithin(shownPicture(form), expected, tolerance));
+    QCOMPARE(shownPicture(form), expected);
 
     form.Timer1Timer();
     QCOMPARE(area->size(), QSize(600, 400));

@@ -38,7 +38,7 @@ QByteArray twoColourRle(int n)
     QImage image(600, 400, QImage::Format_RGB32);
     image.fill(FrameFolder::frameColour(n));
     image.setPixel(0, 0, qRgb(0, 0, 0));
-    return bmp::rle8(image);
+    return bmp::encode(image, bmpwriter::indexed(8, bmp::coloursOf(image), bmpwriter::Rle8));
 }
 
 QByteArray randomBytes()

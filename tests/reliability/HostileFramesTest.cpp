@@ -25,31 +25,38 @@ private:
 
 void HostileFramesTest::addRows()
 {
+    // Each report is the whole text the user reads: which file, and why, ending in a full stop where the rule
+    // adds one.
     QTest::addColumn<Hostile>("kind");
+    QTest::addColumn<bool>("opening");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("missing") << Hostile::Missing << "Cannot open file";
-    QTest::newRow("zero bytes") << Hostile::Empty << "is not valid";
-    QTest::newRow("cut inside the header") << Hostile::CutInHeader << "is not valid";
-    QTest::newRow("pixel data cut short") << Hostile::PixelsCutShort << "cut short";
-    QTest::newRow("RLE8 pixel data cut short") << Hostile::RlePixelsCutShort << "cut short";
-    QTest::newRow("random bytes") << Hostile::RandomBytes << "is not valid";
-    QTest::newRow("PNG named .bmp") << Hostile::Png << "is not valid";
-    QTest::newRow("100000 x 100000 header") << Hostile::Huge << "is not valid";
-    QTest::newRow("100000 x 100000 RLE8 header") << Hostile::HugeRle << "is not valid";
-    QTest::newRow("negative width") << Hostile::NegativeWidth << "is not valid";
-    QTest::newRow("directory") << Hostile::Directory << "not a regular file";
-    QTest::newRow("symbolic link to /dev/zero") << Hostile::DevZeroLink << "not a regular file";
-    QTest::newRow("named pipe") << Hostile::NamedPipe << "not a regular file";
-    QTest::newRow("replaced, half written") << Hostile::HalfCopied << "cut short";
+    QTest::newRow("missing") << Hostile::Missing << true << "нет такого файла.";
+    QTest::newRow("zero bytes") << Hostile::Empty << false << "файл пуст.";
+    QTest::newRow("cut inside the header") << Hostile::CutInHeader << false << "заголовок обрывается.";
+    QTest::newRow("pixel data cut short") << Hostile::PixelsCutShort << false << "данные обрываются.";
+    QTest::newRow("RLE8 pixel data cut short") << Hostile::RlePixelsCutShort << false << "сжатые данные обрываются.";
+    QTest::newRow("random bytes") << Hostile::RandomBytes << false << "это не рисунок BMP.";
+    QTest::newRow("PNG named .bmp") << Hostile::Png << false << "это не рисунок BMP.";
+    const QString tooLarge = QStringLiteral(
+        "размер 100000 × 100000 больше допустимого (не более 16384 точек по стороне и 256 МиБ на рисунок)");
+    QTest::newRow("100000 x 100000 header") << Hostile::Huge << false << tooLarge;
+    QTest::newRow("100000 x 100000 RLE8 header") << Hostile::HugeRle << false << tooLarge;
+    QTest::newRow("negative width") << Hostile::NegativeWidth << false
+                                    << "ширина рисунка -600, а должна быть больше нуля.";
+    QTest::newRow("directory") << Hostile::Directory << true << "это не обычный файл.";
+    QTest::newRow("symbolic link to /dev/zero") << Hostile::DevZeroLink << true << "это не обычный файл.";
+    QTest::newRow("named pipe") << Hostile::NamedPipe << true << "это не обычный файл.";
+    QTest::newRow("replaced, half written") << Hostile::HalfCopied << false << "данные обрываются.";
 }
 
 void HostileFramesTest::compareReport(const ReportWatcher& watcher, const FrameFolder& folder, int n)
 {
+    QFETCH(bool, opening);
     QFETCH(QString, reason);
-    QCOMPARE(watcher.texts.size(), 1);
-    const QString text = watcher.texts.front();
-    QVERIFY2(text.contains(QDir::toNativeSeparators(folder.framePath(n))), qPrintable(text));
-    QVERIFY2(text.contains(reason), qPrintable(text));
+    const QString file = u'"' + QDir::toNativeSeparators(folder.framePath(n)) + u'"';
+    const QString expected = opening ? QStringLiteral("Не удаётся открыть файл %1: %2").arg(file, reason)
+                                     : QStringLiteral("Файл %1 — неверный рисунок: %2").arg(file, reason);
+    QCOMPARE(watcher.texts, QStringList { expected });
 }
 
 void HostileFramesTest::tick()

@@ -1,6 +1,5 @@
 #include "FrameFolder.h"
 #include "ReportWatcher.h"
-#include "ui/FrameMemory.h"
 #include "ui/Unit1.h"
 
 #include <unistd.h>
@@ -50,13 +49,12 @@ void tick(TForm1& form, int count)
 void SoakTest::longRunKeepsResourcesFlat()
 {
 #if defined(__SANITIZE_ADDRESS__)
-    // Here every frame-sized buffer is a fresh mapping and the run is a hundred times slower. A tenth of it
-    // serves the leak checker, which judges what is left at exit, and the count of open files.
+    // Here every tick is many times slower. A tenth of the run serves the leak checker, which judges what is
+    // left at exit, and the count of open files.
     constexpr int WarmUp = 200, Ticks = 2000;
 #else
     constexpr int WarmUp = 2000, Ticks = 20000;
 #endif
-    gui::keepFrameBuffersInHeap(); // as the program's entry does
     FrameFolder folder;
     folder.writeFrames(0, 8);
     TForm1 form(folder.executableDir());
