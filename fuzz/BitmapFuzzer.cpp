@@ -1,30 +1,30 @@
-#include "ui/BitmapFile.h"
+#include "common/BitmapReader.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 
-#include <QFile>
-#include <QTemporaryDir>
-
-// Each input becomes a frame file and is loaded as a tick loads it. Whatever the bytes, the load either
-// gives a picture or throws an error that names the file; anything else (a crash, a hang, a sanitizer
-// report, a null picture, a silent message) is a finding.
+// Each input is read as a frame is. Whatever the bytes, the reader either gives a whole picture within its
+// bounds or throws a message naming the file, and a refusal leaves the picture before it untouched; anything
+// else (a crash, a hang, a sanitizer report) is a finding. One reader serves every input, as one serves every
+// tick, so its kept buffers are part of what is tried.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const QTemporaryDir dir;
-    static const QString path = dir.filePath(QStringLiteral("5.bmp"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) != static_cast<qint64>(size))
-        std::abort();
-    file.close();
+    static common::BitmapReader reader;
+    const common::Image& image = reader.image();
+    const std::uint32_t* pixelsBefore = image.pixels.data();
+    const int widthBefore = image.width, heightBefore = image.height;
     try {
-        if (gui::loadBitmap(path).isNull())
+        reader.decode({ data, size }, "5.bmp");
+        if (image.width <= 0 || image.height <= 0
+            || image.pixels.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height))
             std::abort();
     } catch (const std::runtime_error& error) {
-        if (!QString::fromUtf8(error.what()).contains(path))
+        if (!std::string_view(error.what()).starts_with("Файл \"5.bmp\" — неверный рисунок: "))
+            std::abort();
+        if (image.pixels.data() != pixelsBefore || image.width != widthBefore || image.height != heightBefore)
             std::abort();
     }
     return 0;
