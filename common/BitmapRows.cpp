@@ -3,6 +3,10 @@
 #include <array>
 #include <bit>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <tmmintrin.h>
+#endif
+
 namespace common::bitmap {
 
 namespace {
@@ -63,10 +67,40 @@ template <unsigned Bits> void indexed(const Layout& layout, std::span<const std:
     });
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+// 24-bit rows are what frames are, and widening them a byte at a time costs five times the file's read. One
+// byte shuffle widens four pixels. Each load takes 16 bytes for the 12 it uses, so it stops short of the
+// row's end and leaves the last pixels to the plain loop. Returns how many pixels it did.
+__attribute__((target("ssse3"))) int widenShuffled(const std::uint8_t* src, std::uint32_t* dst, int width)
+{
+    const __m128i shuffle = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(OpaqueBlack));
+    int x = 0;
+    for (; x + 6 <= width; x += 4, src += 12) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_or_si128(_mm_shuffle_epi8(bytes, shuffle), opaque));
+    }
+    return x;
+}
+
+int widenFast(const std::uint8_t* src, std::uint32_t* dst, int width)
+{
+    static const bool shuffles = __builtin_cpu_supports("ssse3");
+    return shuffles ? widenShuffled(src, dst, width) : 0;
+}
+#else
+int widenFast(const std::uint8_t*, std::uint32_t*, int)
+{
+    return 0;
+}
+#endif
+
 void trueColour24(const Layout& layout, std::span<const std::uint8_t> data, Image& image)
 {
     eachRow(layout, data, image, [&](const std::uint8_t* src, std::uint32_t* dst) {
-        for (int x = 0; x < layout.width; ++x, src += 3)
+        const int done = widenFast(src, dst, layout.width);
+        src += 3 * done;
+        for (int x = done; x < layout.width; ++x, src += 3)
             dst[x] = OpaqueBlack | std::uint32_t { src[2] } << 16 | std::uint32_t { src[1] } << 8 | src[0];
     });
 }
