@@ -67,10 +67,22 @@ for _ in $(seq "$runs"); do
     kill $app
     wait $app 2>/dev/null || true
     app=
-    awk -v c=$((cpu1 - cpu0)) -v hz="$(getconf CLK_TCK)" -v s=$seconds -v r=$((read1 - read0)) \
+    # A general image viewer's slideshow of the same frames at the same pace, for a yardstick of the CPU.
+    feh --slideshow-delay 0.06 --geometry 600x400 "$work"/app/Pictures/*.bmp >/dev/null 2>&1 &
+    app=$!
+    sleep 3
+    feh0=$(cpu_ticks $app)
+    sleep $seconds
+    feh1=$(cpu_ticks $app)
+    kill $app
+    wait $app 2>/dev/null || true
+    app=
+    awk -v c=$((cpu1 - cpu0)) -v f=$((feh1 - feh0)) -v hz="$(getconf CLK_TCK)" -v s=$seconds -v r=$((read1 - read0)) \
         -v size="$(stat -c %s "$work/app/Pictures/1.bmp")" -v p="$program_rss" -v m="$minimal_rss" 'BEGIN {
         printf "playing.frames_read_per_s %.1f\n", r / size / s
         printf "playing.cpu_pct_of_one_core_at_60ms %.2f\n", 100 * c / hz / s
+        printf "playing.feh_cpu_pct_of_one_core_at_60ms %.2f\n", 100 * f / hz / s
+        printf "playing.cpu_ratio_to_feh %.2f\n", c / f
         printf "memory.program_rss_kib %d\nmemory.minimal_window_rss_kib %d\nmemory.ratio %.2f\n", p, m, p / m }'
 done >>"$figures"
 

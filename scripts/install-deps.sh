@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool x11-utils imagemagick icoutils
-    clang libclang-rt-14-dev strace
+    clang libclang-rt-14-dev strace feh
     fonts-dejavu-core fonts-liberation2
     dpkg-dev file desktop-file-utils appstream libxml2-utils binutils-mingw-w64-x86-64
 )
