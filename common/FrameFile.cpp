@@ -2,6 +2,7 @@
 
 #include "common/ErrorTexts.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 #include <system_error>
@@ -46,6 +47,9 @@ FrameFile::FrameFile(const std::filesystem::path& path)
         throw std::runtime_error(texts::cannotOpen(path, texts::systemReason(error)));
     if (status.type() != std::filesystem::file_type::regular)
         throw std::runtime_error(texts::cannotOpen(path, texts::reason::NotRegularFile));
+    size_ = std::filesystem::file_size(path, error);
+    if (error)
+        throw std::runtime_error(texts::cannotOpen(path, texts::systemReason(error)));
     file_.reset(openForReading(path));
     if (!file_)
         throw std::runtime_error(texts::cannotOpen(path, lastSystemReason()));
@@ -56,6 +60,8 @@ FrameFile::FrameFile(const std::filesystem::path& path)
 std::span<const std::uint8_t> FrameFile::readAt(
     std::uint64_t offset, std::size_t count, std::vector<std::uint8_t>& buffer)
 {
+    // A header may claim far more than the file holds; the buffer is not made larger than the file.
+    count = offset >= size_ ? 0 : static_cast<std::size_t>(std::min<std::uintmax_t>(count, size_ - offset));
     if (buffer.size() < count)
         buffer.resize(count);
     if (seek(file_.get(), offset) != 0)

@@ -16,8 +16,8 @@ public:
     // as opening a pipe would block), or cannot be opened.
     explicit FrameFile(const std::filesystem::path& path);
 
-    // Up to count bytes from offset, read into buffer (grown, never shrunk); fewer where the file ends first.
-    // Throws when the system fails to read.
+    // Up to count bytes from offset, read into buffer (grown, never shrunk); fewer where the file ends first,
+    // and the buffer grows only to what the file holds. Throws when the system fails to read.
     std::span<const std::uint8_t> readAt(std::uint64_t offset, std::size_t count, std::vector<std::uint8_t>& buffer);
 
 private:
@@ -25,6 +25,7 @@ private:
         void operator()(std::FILE* file) const { std::fclose(file); }
     };
     std::filesystem::path path_;
+    std::uintmax_t size_ = 0;
     std::unique_ptr<std::FILE, Close> file_;
 };
 

@@ -4,7 +4,13 @@
 #include "common/BitmapLayout.h"
 #include "common/BitmapReader.h"
 
+#include <fstream>
+
 #include <gtest/gtest.h>
+
+#ifdef __linux__
+#include <unistd.h>
+#endif
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -37,6 +43,30 @@ TEST(BitmapReader, ReadsNoMoreOfARunLengthFileThanItsLongestStream)
     // fill 600 bytes, so the rows have no padding).
     EXPECT_LE(reader.bytesRead(), 2 * 600 * 400 + 2 * 400 + 2 + common::bitmap::HeadBytes);
 }
+
+#ifdef __linux__
+long residentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+// A small file whose header claims the largest picture allowed must not make the reader take memory for it.
+TEST(BitmapReader, AHeaderClaimingMoreThanTheFileHoldsTakesNoMemoryForIt)
+{
+    TempFolder folder;
+    Bytes bytes = bmpwriter::encode(samples::pattern(7, 5, samples::sixteenColours()), {});
+    bmpwriter::putU32(bytes, 18, 16384);
+    bmpwriter::putU32(bytes, 22, 4096);
+    const auto file = folder.write("5.bmp", bytes);
+    common::BitmapReader reader;
+    const long before = residentBytes();
+    EXPECT_THROW(reader.read(file), std::runtime_error);
+    EXPECT_LT(residentBytes() - before, 16L << 20);
+}
+#endif
 
 // Some writers leave out the padding after the last row; nothing is read from it, so nothing is missing.
 TEST(BitmapReader, ReadsAFileWithoutItsLastRowsPadding)
