@@ -1,6 +1,7 @@
 #include "../playback/CaseName.h"
 #include "Pictures.h"
 #include "art/Layout.h"
+#include "art/Motion.h"
 #include "art/Palette.h"
 #include "art/Storyboard.h"
 
@@ -55,8 +56,8 @@ TEST_P(Rotor, IsWhereTheStoryPutsIt)
 {
     const RotorCase c = GetParam();
     const QImage frame = loadFrame(c.frame);
-    const QRectF rotor = art::layout::rotorRect(art::frameScene(c.frame));
-    const QRectF home = art::layout::rotorRect(art::frameScene(1));
+    const QRectF rotor = art::motion::rotorRect(art::frameScene(c.frame));
+    const QRectF home = art::motion::rotorRect(art::frameScene(1));
 
     EXPECT_GT(rotorShare(frame, rotor), 0.9);
     if (c.inPit) {
