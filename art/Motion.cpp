@@ -78,6 +78,13 @@ QPainterPath stroked(const QPainterPath& path, double width)
     return stroker.createStroke(path);
 }
 
+QPainterPath line(const QLineF& stem)
+{
+    QPainterPath path(stem.p1());
+    path.lineTo(stem.p2());
+    return path;
+}
+
 QPainterPath area(const QPolygonF& polygon)
 {
     QPainterPath path;
@@ -103,6 +110,18 @@ double gateTop(const Scene& s)
 QRectF gate(const Scene& s)
 {
     return { gateX, gateTop(s), gateWidth, gateHeight };
+}
+
+QLineF intakeStem(const Scene& s)
+{
+    const double middle = intakeX + intakeWidth / 2;
+    return { middle, hoist.bottom(), middle, intakeGate(s).top() };
+}
+
+QLineF gateStem(const Scene& s)
+{
+    const double middle = gateX + gateWidth / 2;
+    return { middle, archUnderside(middle), middle, gateTop(s) };
 }
 
 QRectF rotorBody(const Scene& s)
@@ -205,13 +224,13 @@ QRectF column(const Scene& s)
 
 std::vector<Stream> pours(const Scene& s)
 {
+    std::vector<Stream> streams;
+    if (column(s).isEmpty())
+        return streams;
     const double surface = floorY - s.hallWater;
     const QPolygonF body = rotorOutline(s);
     // Bottom right and bottom left, as QPolygonF lists a rectangle's corners.
     const std::array corners { std::pair { body[2], 1 }, std::pair { body[3], -1 } };
-    std::vector<Stream> streams;
-    if (column(s).isEmpty())
-        return streams;
     for (const auto& [corner, side] : corners) {
         if (corner.y() > surface - 8)
             continue;
@@ -236,11 +255,9 @@ double spill(const Scene& s)
 std::vector<Part> movingParts(const Scene& s)
 {
     QPainterPath intake = area(QPolygonF(intakeGate(s)));
-    intake.addRect(QRectF(QPointF(intakeX + intakeWidth / 2 - 1, hoist.bottom()),
-        QPointF(intakeX + intakeWidth / 2 + 1, intakeGate(s).top())));
+    intake.addPath(stroked(line(intakeStem(s)), stemWidth));
     QPainterPath gateTwo = area(QPolygonF(gate(s)));
-    const double middle = gateX + gateWidth / 2;
-    gateTwo.addRect(QRectF(QPointF(middle - 1, archUnderside(middle)), QPointF(middle + 1, gateTop(s))));
+    gateTwo.addPath(stroked(line(gateStem(s)), stemWidth));
 
     QPainterPath rotor = area(rotorOutline(s));
     rotor.addPath(area(shaftOutline(s)));

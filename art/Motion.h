@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include <QLineF>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRectF>
@@ -14,9 +15,13 @@
 // needs to keep clear of them asks here too.
 namespace art::motion {
 
+// The two gates' leaves, and the stems they hang from: Gate 1's from its hoist, Gate 2's from the arch.
 QRectF intakeGate(const Scene& s);
 double gateTop(const Scene& s);
 QRectF gate(const Scene& s);
+QLineF intakeStem(const Scene& s);
+QLineF gateStem(const Scene& s);
+inline constexpr double stemWidth = 2;
 
 // The rotor's outline in the given scene, before its tilt, and the box around it after the tilt.
 QRectF rotorBody(const Scene& s);

@@ -1,4 +1,3 @@
-#include "art/Layout.h"
 #include "art/Motion.h"
 #include "art/Painting.h"
 #include "art/Palette.h"
@@ -7,16 +6,13 @@
 
 namespace art::paint {
 
-using namespace layout;
-
 namespace {
 
-// A brown gate leaf with ribs across it, hung from a stem that reaches up to `stemTop`.
-void gateLeaf(QPainter& p, const QRectF& leaf, double stemTop, double ribPitch)
+// A brown gate leaf with ribs across it, hung from its stem.
+void gateLeaf(QPainter& p, const QRectF& leaf, const QLineF& stem, double ribPitch)
 {
-    const double middle = leaf.center().x();
-    p.setPen(QPen(palette::outline, 2));
-    p.drawLine(QPointF(middle, stemTop), QPointF(middle, leaf.top()));
+    p.setPen(QPen(palette::outline, motion::stemWidth));
+    p.drawLine(stem);
     outlined(p, palette::gate, 1);
     p.drawRect(leaf);
     p.setPen(QPen(mix(palette::gate, palette::outline, 0.5), 1));
@@ -28,10 +24,8 @@ void gateLeaf(QPainter& p, const QRectF& leaf, double stemTop, double ribPitch)
 
 void drawGates(QPainter& p, const Scene& s)
 {
-    gateLeaf(p, motion::intakeGate(s), hoist.bottom(), 8);
-
-    const double middle = gateX + gateWidth / 2;
-    gateLeaf(p, motion::gate(s), archUnderside(middle), 24);
+    gateLeaf(p, motion::intakeGate(s), motion::intakeStem(s), 8);
+    gateLeaf(p, motion::gate(s), motion::gateStem(s), 24);
 }
 
 } // namespace art::paint
