@@ -1,14 +1,13 @@
 #include "art/Layout.h"
 
+#include <algorithm>
 #include <cmath>
-
-#include <QTransform>
 
 namespace art::layout {
 
 QPainterPath conduitPath()
 {
-    QPainterPath path({ damLeft - 2, conduitMouthY });
+    QPainterPath path({ damLeft, conduitMouthY });
     path.lineTo(damRight + 10, conduitMouthY);
     path.cubicTo({ 170, conduitMouthY }, { 160, turbineCentre.y() }, { turbineCentre.x() - 36, turbineCentre.y() });
     return path;
@@ -16,30 +15,65 @@ QPainterPath conduitPath()
 
 QPainterPath outflowPath()
 {
-    QPainterPath path(turbineCentre);
-    path.cubicTo({ turbineCentre.x(), channelY }, { turbineCentre.x(), channelY }, { 350, channelY });
+    QPainterPath path = outflowBeforeGate();
     path.lineTo(tailWater.left(), channelY);
     return path;
 }
 
-double gateTop(const Scene& scene)
+QPainterPath outflowBeforeGate()
 {
-    return std::lerp(gateOpenTop, gateClosedTop, scene.gateClosed);
+    QPainterPath path(turbineCentre);
+    path.cubicTo({ turbineCentre.x(), channelY }, { turbineCentre.x(), channelY }, { 350, channelY });
+    path.lineTo(gateX + gateWidth / 2, channelY);
+    return path;
 }
 
-QRectF rotorBody(const Scene& scene)
+QPainterPath outflowAfterGate()
 {
-    return rotorHome.translated(0, -scene.rotorLift);
+    QPainterPath path({ gateX + gateWidth / 2, channelY });
+    path.lineTo(tailWater.left(), channelY);
+    return path;
 }
 
-QRectF rotorRect(const Scene& scene)
+QRectF archBox()
 {
-    const QRectF body = rotorBody(scene);
-    QTransform tilt;
-    tilt.translate(body.center().x(), body.center().y());
-    tilt.rotate(scene.rotorTilt);
-    tilt.translate(-body.center().x(), -body.center().y());
-    return tilt.mapRect(body);
+    return { hall.left() - archPen / 2, archTop, hall.width() + archPen, 2 * (hall.top() - archTop) };
+}
+
+double archUnderside(double x)
+{
+    const QRectF box = archBox();
+    const double u = (x - box.center().x()) / (box.width() / 2);
+    return hall.top() - (hall.top() - archTop) * std::sqrt(std::max(0.0, 1 - u * u)) + archPen / 2;
+}
+
+QPainterPath hallInside()
+{
+    // The arch's stroke covers the edge of this box, and its springing meets the walls' outer faces.
+    const QRectF vault(hall.left(), archTop, hall.width(), 2 * (hall.top() - archTop));
+    QPainterPath inside({ hall.left(), floorY });
+    inside.lineTo(hall.topLeft());
+    inside.arcTo(vault, 180, -180);
+    inside.lineTo(hall.right(), floorY);
+    inside.closeSubpath();
+    return inside;
+}
+
+QPainterPath waterRoom()
+{
+    QPainterPath room = hallInside();
+    room.addRect(pit);
+    room.addRect(throat);
+    return room.simplified();
+}
+
+QPainterPath spillPath()
+{
+    const double surface = floorY - floodSill + 2;
+    QPainterPath path({ hall.right() - wallThickness - 6, surface });
+    path.lineTo(hall.right(), surface);
+    path.quadTo({ 515, surface - 12 }, { 530, tailWater.top() + 4 });
+    return path;
 }
 
 } // namespace art::layout

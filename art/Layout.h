@@ -1,13 +1,11 @@
 #pragma once
 
-#include "art/Scene.h"
-
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
 
-// Where the parts of the unit stand in a 600 × 400 picture. Shared by the renderer and by whoever
-// needs to know where a part was drawn.
+// Where the fixed parts of the unit stand in a 600 × 400 picture. Shared by the renderer and by whoever
+// needs to know where a part was drawn; the parts that move are in Motion.h.
 namespace art::layout {
 
 inline constexpr int width = 600;
@@ -22,16 +20,26 @@ inline constexpr double highLevel = 50;
 inline constexpr double damLeft = 58;
 inline constexpr double damRight = 80;
 inline constexpr double damCrest = 38;
-// The conduit leaves the reservoir through the dam, behind an intake gate.
+// The conduit leaves the reservoir through the dam, behind Gate 1, the intake gate, which slides in a
+// slot from a hoist on the crest.
 inline constexpr double conduitMouthY = 136;
 inline constexpr double intakeX = damLeft + 3;
-inline constexpr double intakeWidth = 6;
+inline constexpr double intakeWidth = 10;
+inline constexpr double intakeHeight = 34;
+inline constexpr QRectF hoist { damLeft + 1, damCrest - 9, 16, 9 };
+// A pressure gauge on a riser from the conduit, standing clear of the hill.
+inline constexpr QPointF gaugeCentre { 130, 84 };
+inline constexpr double gaugeRadius = 17;
 
 // Machine hall: walls up to the springing of the arch, the arch above.
 inline constexpr double floorY = 210;
 inline constexpr QRectF hall { 190, 110, 280, 100 };
 inline constexpr double wallThickness = 8;
 inline constexpr double archTop = 52;
+inline constexpr double archPen = 9;
+// A door in the right wall; water that stands on the floor up to its sill runs out through it.
+inline constexpr double doorTop = 148;
+inline constexpr double floodSill = 22;
 
 // The rotor's pit in the hall floor, the cover seat at its bottom, and the rotor at home in it.
 inline constexpr QRectF pit { 240, floorY, 120, 78 };
@@ -43,6 +51,8 @@ inline constexpr double shaftWidth = 10;
 inline constexpr QPointF turbineCentre { 300, 326 };
 inline constexpr double turbineRx = 46;
 inline constexpr double turbineRy = 26;
+// The opening from the turbine up into the pit that the cover closes.
+inline constexpr QRectF throat { 262, coverSeat.top(), 76, turbineCentre.y() - 12 - coverSeat.top() };
 
 // Foundation block under the hall; the outflow channel runs through it to the tail water.
 inline constexpr QRectF foundation { 190, floorY, 310, groundTop - floorY };
@@ -60,11 +70,20 @@ inline constexpr double gateClosedTop = groundTop - 2 - gateHeight;
 
 QPainterPath conduitPath();
 QPainterPath outflowPath();
+// The outflow up to Gate 2, where the water stands when the gate is shut, and on from it.
+QPainterPath outflowBeforeGate();
+QPainterPath outflowAfterGate();
 
-double gateTop(const Scene& scene);
+// The box of the arch's middle line, and where the arch's inner edge is above x.
+QRectF archBox();
+double archUnderside(double x);
 
-// The rotor's outline in the given scene, before its tilt, and the box around it after the tilt.
-QRectF rotorBody(const Scene& scene);
-QRectF rotorRect(const Scene& scene);
+// The inside of the hall above its floor, under the arch.
+QPainterPath hallInside();
+// Where water can be: the hall, the pit and, once the cover is gone, the opening under it.
+QPainterPath waterRoom();
+
+// The flood running out of the door and down into the tail water.
+QPainterPath spillPath();
 
 } // namespace art::layout

@@ -13,21 +13,6 @@ using namespace layout;
 
 namespace {
 
-constexpr double archPen = 9;
-
-QRectF archBox()
-{
-    return { hall.left() - archPen / 2, archTop, hall.width() + archPen, 2 * (hall.top() - archTop) };
-}
-
-// Where the arch's inner edge is above x.
-double archUnderside(double x)
-{
-    const QRectF box = archBox();
-    const double u = (x - box.center().x()) / (box.width() / 2);
-    return hall.top() - (hall.top() - archTop) * std::sqrt(std::max(0.0, 1 - u * u)) + archPen / 2;
-}
-
 void reservoir(QPainter& p, const Scene& s)
 {
     const double level = std::lerp(normalLevel, highLevel, s.headLevel);
@@ -54,15 +39,18 @@ void hillAndDam(QPainter& p)
         { damLeft, reservoirBed } };
     outlined(p, palette::concrete);
     p.drawPolygon(dam);
-    // The slot the intake gate slides in.
+    // Gate 1 runs in a slot through the dam, from its hoist on the crest down across the conduit.
     outlined(p, mix(palette::concrete, palette::outline, 0.4), 1);
-    p.drawRect(QRectF(QPointF(intakeX, damCrest), QPointF(intakeX + intakeWidth, conduitMouthY + conduitWidth / 2)));
+    p.drawRect(QRectF(
+        QPointF(intakeX - 1, damCrest), QPointF(intakeX + intakeWidth + 1, conduitMouthY + conduitWidth / 2 + 4)));
+    outlined(p, palette::steel, 1);
+    p.drawRect(hoist);
 }
 
 void tailWater(QPainter& p, const Scene& s)
 {
     QPainterPath water
-        = waves(layout::tailWater.left(), layout::tailWater.right(), layout::tailWater.top(), s.flowPhase);
+        = waves(layout::tailWater.left(), layout::tailWater.right(), layout::tailWater.top(), s.outflowPhase);
     water.lineTo(layout::tailWater.bottomRight());
     water.lineTo(layout::tailWater.bottomLeft());
     water.closeSubpath();
@@ -87,27 +75,26 @@ void drawLandscape(QPainter& p, const Scene& s)
 
 void drawHall(QPainter& p, const Scene& s)
 {
-    QPainterPath inside(hall.bottomLeft());
-    inside.lineTo(hall.topLeft());
-    inside.arcTo(archBox(), 180, -180);
-    inside.lineTo(hall.bottomRight());
-    inside.closeSubpath();
     p.setPen(Qt::NoPen);
     p.setBrush(palette::hallInside);
-    p.drawPath(inside);
+    p.drawPath(hallInside());
 
     outlined(p, palette::hallWall);
-    p.drawRect(QRectF(hall.left(), hall.top(), wallThickness, hall.height()));
-    p.drawRect(QRectF(hall.right() - wallThickness, hall.top(), wallThickness, hall.height()));
+    const double wallTop = hall.top();
+    p.drawRect(QRectF(QPointF(hall.left(), wallTop), QPointF(hall.left() + wallThickness, floorY)));
+    const double doorSill = floorY - floodSill;
+    const double right = hall.right() - wallThickness;
+    p.drawRect(QRectF(QPointF(right, wallTop), QPointF(hall.right(), doorTop)));
+    p.drawRect(QRectF(QPointF(right, doorSill), QPointF(hall.right(), floorY)));
     p.setPen(QPen(palette::arch, archPen, Qt::SolidLine, Qt::FlatCap));
     p.setBrush(Qt::NoBrush);
     p.drawArc(archBox(), 0, 180 * 16);
 
     outlined(p, palette::pitInside);
     p.drawRect(pit);
-    // Once the cover is broken the pit fills from below.
-    if (s.spray > 0) {
-        const double top = pit.bottom() - pit.height() * std::min(1.0, 1.5 * s.spray);
+    // Once the cover is broken the pit fills from below, and stays full.
+    if (s.coverOut > 0) {
+        const double top = pit.bottom() - pit.height() * std::min(1.0, 2.5 * s.coverOut);
         p.setPen(Qt::NoPen);
         p.setBrush(palette::water);
         p.drawRect(QRectF(QPointF(pit.left() + 1, top), QPointF(pit.right() - 1, pit.bottom())));
@@ -115,24 +102,6 @@ void drawHall(QPainter& p, const Scene& s)
 
     outlined(p, mix(palette::pitInside, palette::outline, 0.5), 1);
     p.drawRect(QRectF(gateX - 2, floorY, gateWidth + 4, channelY - conduitWidth / 2 - floorY));
-}
-
-void drawGates(QPainter& p, const Scene& s)
-{
-    // The intake gate shuts the conduit only when the unit is drained.
-    const double intakeTop = conduitMouthY - conduitWidth / 2 - (s.conduitFull ? conduitWidth + 10 : 2);
-    outlined(p, palette::gate, 1);
-    p.drawRect(QRectF(intakeX, intakeTop, intakeWidth, conduitWidth + 4));
-
-    const double top = gateTop(s);
-    const double middle = gateX + gateWidth / 2;
-    p.setPen(QPen(palette::outline, 2));
-    p.drawLine(QPointF(middle, archUnderside(middle)), QPointF(middle, top));
-    outlined(p, palette::gate, 1);
-    p.drawRect(QRectF(gateX, top, gateWidth, gateHeight));
-    p.setPen(QPen(mix(palette::gate, palette::outline, 0.5), 1));
-    for (double rib = top + 24; rib < top + gateHeight; rib += 24)
-        p.drawLine(QPointF(gateX + 1, rib), QPointF(gateX + gateWidth - 1, rib));
 }
 
 } // namespace art::paint

@@ -1,6 +1,8 @@
 #include "art/Painting.h"
 #include "art/Palette.h"
+#include "art/Periodic.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -8,11 +10,6 @@
 #include <QPen>
 
 namespace art::paint {
-
-double fraction(double x)
-{
-    return x - std::floor(x);
-}
 
 void outlined(QPainter& p, const QColor& fill, double pen)
 {
@@ -31,6 +28,20 @@ QColor mix(const QColor& a, const QColor& b, double t)
 QColor pressedWater(const Scene& s)
 {
     return mix(palette::water, palette::pressedWater, s.pressure);
+}
+
+QColor stream()
+{
+    return mix(palette::water, palette::waterMark, 0.25);
+}
+
+void redArrow(QPainter& p, const QPolygonF& arrow, double strength)
+{
+    QColor fill = palette::pressureArrow;
+    fill.setAlphaF(static_cast<float>(0.35 + 0.65 * std::clamp(strength, 0.0, 1.0)));
+    p.setPen(QPen(Qt::white, 1));
+    p.setBrush(fill);
+    p.drawPolygon(arrow);
 }
 
 void flowMarks(QPainter& p, const QPainterPath& path, double phase, double strength)

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QPainterPath>
+#include <QPolygonF>
 
 class QPainter;
 
@@ -12,24 +13,27 @@ class QPainter;
 namespace art::paint {
 
 void drawLandscape(QPainter& p, const Scene& s);
+void drawInstruments(QPainter& p, const Scene& s);
 void drawHall(QPainter& p, const Scene& s);
 void drawWaterways(QPainter& p, const Scene& s);
 void drawGates(QPainter& p, const Scene& s);
 void drawMachine(QPainter& p, const Scene& s);
 void drawJets(QPainter& p, const Scene& s);
+void drawHallFlood(QPainter& p, const Scene& s);
+void drawColumn(QPainter& p, const Scene& s);
 void drawRotor(QPainter& p, const Scene& s);
 void drawCover(QPainter& p, const Scene& s);
-void drawHallFlood(QPainter& p, const Scene& s);
 void drawLabels(QPainter& p, const Scene& s);
 
-// The part of a periodic position that shows; whole periods drop out exactly, so a loop that
-// advances by whole periods draws its first picture again bit for bit.
-double fraction(double x);
 // Every solid part has the same dark outline.
 void outlined(QPainter& p, const QColor& fill, double pen = 1.5);
 QColor mix(const QColor& a, const QColor& b, double t);
 // Water darkens as its pressure rises.
 QColor pressedWater(const Scene& s);
+// Water thrown up into the hall, lighter than water that stands.
+QColor stream();
+// A red arrow, bolder as the force it shows grows.
+void redArrow(QPainter& p, const QPolygonF& arrow, double strength);
 // Light dashes that travel along `path` as `phase` grows; whole phases look the same.
 void flowMarks(QPainter& p, const QPainterPath& path, double phase, double strength);
 // A water surface from `left` to `right` with small waves that travel right as `phase` grows.

@@ -12,15 +12,18 @@ void paintScene(QPainter& painter, const Scene& scene)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     paint::drawLandscape(painter, scene);
+    paint::drawInstruments(painter, scene);
     paint::drawHall(painter, scene);
     paint::drawWaterways(painter, scene);
     paint::drawMachine(painter, scene);
     paint::drawGates(painter, scene);
     paint::drawJets(painter, scene);
-    paint::drawRotor(painter, scene);
-    // The knocked-out cover lies in the flood but must stay in sight.
     paint::drawHallFlood(painter, scene);
+    // The column bears the rotor up out of the flood; the knocked-out cover lies in the flood but
+    // stays in sight; the cover passes behind the rotor on its way out, never over it.
+    paint::drawColumn(painter, scene);
     paint::drawCover(painter, scene);
+    paint::drawRotor(painter, scene);
     paint::drawLabels(painter, scene);
     painter.restore();
 }

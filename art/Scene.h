@@ -5,16 +5,21 @@ namespace art {
 // Everything that differs between two pictures of the unit. The renderer draws the same machine for
 // every value; the storyboard picks the values frame by frame.
 struct Scene {
-    // The intake is open and water fills the conduit and the turbine.
+    // Gate 1, the intake gate in the dam, lets the reservoir into the conduit.
+    bool intakeOpen = true;
+    // Water fills the conduit, the turbine and the outflow up to Gate 2.
     bool conduitFull = true;
     // Reservoir level: 0 normal, 1 high water.
     double headLevel = 0;
-    // Water pressure under the cover: 0 none shown, 1 at its peak (arrows, darker water).
+    // Water pressure in the conduit and under the cover: 0 normal, 1 at its peak (arrows, darker water).
     double pressure = 0;
-    // How visibly the water moves: 0 standing water, 1 normal flow.
-    double flowStrength = 1;
-    // Position of the moving water marks, in marks; only the fractional part shows.
-    double flowPhase = 0;
+    // How visibly the water moves, 0 standing, 1 normal flow: down the conduit, and on through the
+    // runner into the outflow.
+    double conduitFlow = 1;
+    double outflowFlow = 1;
+    // Positions of the moving water marks, in marks; only the fractional part shows.
+    double conduitPhase = 0;
+    double outflowPhase = 0;
     // Rotor and turbine runner, degrees about the shaft.
     double rotorAngle = 0;
     // Gate 2: 0 raised, 1 lowered across the outflow channel.
@@ -30,7 +35,7 @@ struct Scene {
     double spray = 0;
     // Position of the drops along the jets, in jet cycles; only the fractional part shows.
     double sprayPhase = 0;
-    // Depth of the water standing on the hall floor, pixels.
+    // Depth of the water standing on the hall floor, pixels; at the door's sill it spills out.
     double hallWater = 0;
 };
 

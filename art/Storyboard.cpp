@@ -1,6 +1,9 @@
 #include "art/Storyboard.h"
 
+#include "art/Layout.h"
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -16,6 +19,19 @@ constexpr double normalRotorStep = 360.0 / 8 / 4;
 // The cover-ejection tail repeats every 7 frames: whole periods in 7 steps.
 constexpr double tailFlowStep = 2.0 / 7;
 constexpr double tailSprayStep = 1.0 / 7;
+
+// The runner's speed, as a share of normal, in the frames after the last one in which water drove
+// it. Both accidents run it down alike; the first two shares add up to one step, so Show all,
+// which goes from 8 straight to 35, moves it by two steps like any two frames of the loop.
+constexpr std::array runDown { 0.6, 0.4, 0.25, 0.12, 0.05 };
+
+double runnerSpeed(int n, int lastDriven)
+{
+    const int after = n - lastDriven;
+    if (after <= 0)
+        return 1;
+    return after <= static_cast<int>(runDown.size()) ? runDown[static_cast<std::size_t>(after - 1)] : 0;
+}
 
 double ramp(int n, int from, int to)
 {
@@ -42,60 +58,79 @@ double tremble(int n, int from, int to)
     return 3 * ramp(n, from, to) * (n % 2 == 1 ? 1.0 : 0.3);
 }
 
+// From the frame the jets start, the water they throw stands ever deeper on the hall floor, up to the
+// door's sill five frames later, where it runs out as fast as it comes.
+double flood(int n, int jetsStart)
+{
+    return layout::floodSill * smooth(ramp(n, jetsStart - 1, jetsStart + 4));
+}
+
 Scene stopped()
 {
     Scene s;
+    s.intakeOpen = false;
     s.conduitFull = false;
-    s.flowStrength = 0;
+    s.conduitFlow = 0;
+    s.outflowFlow = 0;
+    s.gateClosed = 1;
     return s;
 }
 
 Scene normal(int n)
 {
     Scene s;
-    s.flowPhase = normalFlowStep * (n - 1);
+    s.conduitPhase = normalFlowStep * (n - 1);
+    s.outflowPhase = s.conduitPhase;
     s.rotorAngle = normalRotorStep * (n - 1);
     return s;
 }
 
-// Both accident runs start right after the still frame 1, so their first frame is frame 2's step.
+// Both accident runs go on from the still frame 1 that comes before them.
 Scene coverEjection(int n)
 {
+    // The cover starts to fly in 22; from then on the water leaves through the pit, not the runner.
+    const auto speed = [](int k) { return runnerSpeed(k, 21); };
     const auto flowStep = [](int k) { return std::lerp(normalFlowStep, tailFlowStep, ramp(k, 9, 18)); };
-    const auto rotorStep = [](int k) { return normalRotorStep * (1 - ramp(k, 21, 26)); };
 
-    Scene s = normal(2);
-    s.flowPhase += travelled(9, n, flowStep);
-    s.rotorAngle += travelled(9, n, rotorStep);
-    s.headLevel = smooth(ramp(n, 9, 18));
-    s.pressure = smooth(ramp(n, 12, 21)) * (1 - 0.7 * ramp(n, 21, 24));
-    s.coverLift = tremble(n, 16, 20) * (1 - ramp(n, 21, 22));
+    Scene s = normal(1);
+    s.conduitPhase += travelled(8, n, flowStep);
+    s.outflowFlow = speed(n);
+    s.outflowPhase += travelled(8, n, [&](int k) { return flowStep(k) * speed(k); });
+    s.rotorAngle += travelled(8, n, [&](int k) { return normalRotorStep * speed(k); });
+    // The reservoir rises, and the pressure in the conduit follows it.
+    s.headLevel = smooth(ramp(n, 9, 17));
+    s.pressure = smooth(ramp(n, 11, 20)) * (1 - 0.7 * ramp(n, 21, 24));
+    s.coverLift = tremble(n, 16, 20);
     s.coverOut = ramp(n, 21, 26);
     s.spray = smooth(ramp(n, 21, 25));
     s.sprayPhase = travelled(21, n, [](int) { return tailSprayStep; });
-    s.hallWater = 12 * smooth(ramp(n, 22, 27));
+    s.hallWater = flood(n, 22);
     return s;
 }
 
 Scene rotorExit(int n)
 {
-    // The gate shuts the outflow and the water stands, until the broken cover lets it rush up.
-    const auto flow = [](int k) { return std::max(1 - ramp(k, 33, 35), 0.8 * ramp(k, 45, 48)); };
-    const auto rotorStep = [](int k) { return normalRotorStep * (1 - ramp(k, 33, 35)); };
+    // Gate 2 comes down over five frames and stays there. The water stops, the runner runs down,
+    // and the pressure of the held water builds until the cover goes in 46 and the water rushes up.
+    const auto speed = [](int k) { return runnerSpeed(k, 33); };
+    const auto rush = [](int k) { return ramp(k, 45, 47); };
+    const auto conduitFlow = [&](int k) { return std::max(speed(k), rush(k)); };
 
-    Scene s = normal(2);
-    s.gateClosed = ramp(n, 33, 35);
-    s.flowStrength = flow(n);
-    s.flowPhase += travelled(34, n, [&](int k) { return normalFlowStep * flow(k); });
-    s.rotorAngle += travelled(34, n, rotorStep);
-    s.pressure = smooth(ramp(n, 35, 44)) * (1 - 0.4 * ramp(n, 50, 56));
-    s.coverLift = tremble(n, 39, 44) * (1 - ramp(n, 45, 46));
+    Scene s = normal(1);
+    s.gateClosed = smooth(ramp(n, 33, 38));
+    s.conduitFlow = conduitFlow(n);
+    s.conduitPhase += travelled(33, n, [&](int k) { return normalFlowStep * conduitFlow(k); });
+    s.outflowFlow = speed(n);
+    s.outflowPhase += travelled(33, n, [&](int k) { return normalFlowStep * speed(k); });
+    s.rotorAngle += travelled(33, n, [&](int k) { return normalRotorStep * speed(k); });
+    s.pressure = smooth(ramp(n, 35, 44)) * (1 - 0.4 * ramp(n, 46, 52));
+    s.coverLift = tremble(n, 40, 44);
     s.coverOut = ramp(n, 45, 50);
-    s.spray = smooth(ramp(n, 45, 48)) * (1 - 0.4 * ramp(n, 62, 68));
+    s.spray = smooth(ramp(n, 45, 49)) * (1 - 0.3 * ramp(n, 62, 68));
     s.sprayPhase = travelled(45, n, [](int) { return tailSprayStep; });
-    s.rotorLift = 104 * smooth(ramp(n, 48, 60));
+    s.rotorLift = 120 * smooth(ramp(n, 48, 60));
     s.rotorTilt = 6 * smooth(ramp(n, 56, 64));
-    s.hallWater = 18 * smooth(ramp(n, 47, 66));
+    s.hallWater = flood(n, 46);
     return s;
 }
 
@@ -118,7 +153,9 @@ Scene frameScene(int n)
 Scene startScene()
 {
     Scene s;
-    s.flowStrength = 0;
+    s.intakeOpen = false;
+    s.conduitFlow = 0;
+    s.outflowFlow = 0;
     return s;
 }
 

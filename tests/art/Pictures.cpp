@@ -63,3 +63,15 @@ double meanDifference(const QImage& a, const QImage& b)
     }
     return static_cast<double>(sum) / (4.0 * left.width() * left.height());
 }
+
+bool nearColour(QRgb pixel, const QColor& colour, int tolerance)
+{
+    return std::abs(qRed(pixel) - colour.red()) + std::abs(qGreen(pixel) - colour.green())
+        + std::abs(qBlue(pixel) - colour.blue())
+        < tolerance;
+}
+
+bool isWater(QRgb pixel)
+{
+    return qBlue(pixel) > 120 && qBlue(pixel) - qRed(pixel) > 50;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QImage>
 #include <QString>
 
@@ -17,3 +18,9 @@ int littleEndian(const QByteArray& bytes, int at, int size);
 
 // Mean absolute difference of the colour and alpha channels, 0 … 255.
 double meanDifference(const QImage& a, const QImage& b);
+
+// Whether a pixel has nearly the given colour: the differences of its channels add up to less than
+// `tolerance`.
+bool nearColour(QRgb pixel, const QColor& colour, int tolerance = 30);
+// Whether a pixel shows water of any shade the pictures use: clearly blue.
+bool isWater(QRgb pixel);

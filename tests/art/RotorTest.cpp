@@ -1,12 +1,16 @@
 #include "../playback/CaseName.h"
 #include "Pictures.h"
 #include "art/Layout.h"
+#include "art/Motion.h"
 #include "art/Palette.h"
+#include "art/Renderer.h"
 #include "art/Storyboard.h"
 
-#include <cstdlib>
+#include <cmath>
 #include <ostream>
 #include <string>
+
+#include <QTransform>
 
 #include <gtest/gtest.h>
 
@@ -14,11 +18,7 @@ namespace {
 
 bool isRotorColour(QRgb pixel)
 {
-    const auto near = [pixel](const QColor& c) {
-        return std::abs(qRed(pixel) - c.red()) + std::abs(qGreen(pixel) - c.green()) + std::abs(qBlue(pixel) - c.blue())
-            < 30;
-    };
-    return near(art::palette::rotorBody) || near(art::palette::rotorPole);
+    return nearColour(pixel, art::palette::rotorBody) || nearColour(pixel, art::palette::rotorPole);
 }
 
 // Share of rotor-coloured pixels on a grid over the middle half of `area`, clear of outlines and tilt.
@@ -48,6 +48,22 @@ void PrintTo(const RotorCase& row, std::ostream* out)
 
 class Rotor : public testing::TestWithParam<RotorCase> { };
 
+// The pixels whose whole square lies inside the rotor's body, `inset` pixels clear of its edge.
+template <class Visit> void insideRotor(const art::Scene& s, double inset, Visit visit)
+{
+    const QRectF body = art::motion::rotorBody(s);
+    QTransform untilt;
+    untilt.translate(body.center().x(), body.center().y());
+    untilt.rotate(-s.rotorTilt);
+    untilt.translate(-body.center().x(), -body.center().y());
+    const QRectF clear = body.adjusted(inset, inset, -inset, -inset);
+    const QRect around = art::motion::rotorRect(s).toAlignedRect();
+    for (int y = around.top(); y <= around.bottom(); ++y)
+        for (int x = around.left(); x <= around.right(); ++x)
+            if (clear.contains(untilt.map(QPointF(x + 0.5, y + 0.5))))
+                visit(x, y);
+}
+
 } // namespace
 
 // The rotor is drawn where the renderer says it is, and that is in its pit or out of it.
@@ -55,8 +71,8 @@ TEST_P(Rotor, IsWhereTheStoryPutsIt)
 {
     const RotorCase c = GetParam();
     const QImage frame = loadFrame(c.frame);
-    const QRectF rotor = art::layout::rotorRect(art::frameScene(c.frame));
-    const QRectF home = art::layout::rotorRect(art::frameScene(1));
+    const QRectF rotor = art::motion::rotorRect(art::frameScene(c.frame));
+    const QRectF home = art::motion::rotorRect(art::frameScene(1));
 
     EXPECT_GT(rotorShare(frame, rotor), 0.9);
     if (c.inPit) {
@@ -72,3 +88,50 @@ INSTANTIATE_TEST_SUITE_P(Frames, Rotor,
         RotorCase { "CoverGone_33", 33, true }, RotorCase { "StandingWaterBefore_35", 35, true },
         RotorCase { "PushedOut_68", 68, false }),
     CaseName {});
+
+// The flying cover, the jets and the flood pass behind the rotor: its face shows whole in every
+// frame, exactly as the rotor alone in the same place looks.
+TEST(Rotors, FaceIsNeverCovered)
+{
+    for (int n = 0; n < art::frameCount; ++n) {
+        SCOPED_TRACE(n);
+        const art::Scene scene = art::frameScene(n);
+        art::Scene alone;
+        alone.rotorAngle = scene.rotorAngle;
+        alone.rotorLift = scene.rotorLift;
+        alone.rotorTilt = scene.rotorTilt;
+        const QImage frame = loadFrame(n);
+        const QImage reference = art::renderScene(alone);
+        int covered = 0;
+        insideRotor(scene, 2, [&](int x, int y) { covered += frame.pixel(x, y) != reference.pixel(x, y); });
+        EXPECT_EQ(covered, 0) << "pixels of the rotor's face drawn over";
+    }
+}
+
+// Out of its pit the rotor is borne up by water: under its whole bottom edge there is water, down into
+// the pit, with no gap of air.
+TEST(Rotors, RideOnWaterOnceLifted)
+{
+    int lifted = 0;
+    for (int n = 0; n < art::frameCount; ++n) {
+        const art::Scene scene = art::frameScene(n);
+        if (scene.rotorLift <= 0)
+            continue;
+        ++lifted;
+        SCOPED_TRACE(n);
+        const QImage frame = loadFrame(n);
+        const QPolygonF body = art::motion::rotorOutline(scene);
+        const QPointF bottomRight = body[2];
+        const QPointF bottomLeft = body[3];
+        // Left and right of the shaft, and near both corners.
+        for (const double along : { 0.12, 0.3, 0.7, 0.88 }) {
+            const QPointF edge = bottomLeft + along * (bottomRight - bottomLeft);
+            const int x = static_cast<int>(edge.x());
+            int dry = 0;
+            for (int y = static_cast<int>(std::ceil(edge.y())) + 3; y < art::layout::pit.bottom() - 2; ++y)
+                dry += !isWater(frame.pixel(x, y));
+            EXPECT_EQ(dry, 0) << "pixels without water under the rotor at x = " << x;
+        }
+    }
+    EXPECT_GT(lifted, 0) << "no frame lifts the rotor";
+}

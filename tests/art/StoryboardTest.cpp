@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -18,4 +19,58 @@ TEST(Storyboard, CoversFramesZeroTo68AndNamesAnyOtherNumber)
             EXPECT_NE(std::string(e.what()).find(std::to_string(n)), std::string::npos) << e.what();
         }
     }
+}
+
+namespace {
+
+// How far the rotor turns into each frame of a run, from the still frame 1 shown before it, as long
+// as it is slowing down: from the first step short of the loop's step to the first that is none.
+std::vector<double> runDown(int first, int last)
+{
+    const double normal = art::frameScene(2).rotorAngle - art::frameScene(1).rotorAngle;
+    std::vector<double> slowing;
+    double before = art::frameScene(1).rotorAngle;
+    for (int n = first; n <= last; ++n) {
+        const double step = art::frameScene(n).rotorAngle - before;
+        before = art::frameScene(n).rotorAngle;
+        if (step < normal - 1e-9)
+            slowing.push_back(step);
+        if (!slowing.empty() && step <= 0)
+            break;
+    }
+    return slowing;
+}
+
+} // namespace
+
+// Losing its water, the runner coasts to a stop over several frames, the same in both accidents.
+TEST(Storyboard, RotorRunsDownAlikeInBothAccidents)
+{
+    const std::vector<double> cover = runDown(9, 33);
+    const std::vector<double> rotor = runDown(34, 68);
+    EXPECT_GE(cover.size(), 5u) << testing::PrintToString(cover);
+    ASSERT_EQ(cover.size(), rotor.size())
+        << testing::PrintToString(cover) << " against " << testing::PrintToString(rotor);
+    for (std::size_t i = 0; i < cover.size(); ++i)
+        EXPECT_NEAR(cover[i], rotor[i], 1e-9) << "step " << i;
+    for (std::size_t i = 1; i < cover.size(); ++i)
+        EXPECT_LT(cover[i], cover[i - 1]) << "the rotor speeds up again while running down";
+}
+
+// Gate 2 is seen on its way down, then rests shut for a while before the cover starts to go.
+TEST(Storyboard, Gate2ComesDownInSightAndStaysShut)
+{
+    int moving = 0;
+    int restingBeforeTheCoverGoes = 0;
+    for (int n = 34; n <= 68; ++n) {
+        SCOPED_TRACE(n);
+        const art::Scene s = art::frameScene(n);
+        const double before = art::frameScene(n - 1).gateClosed;
+        EXPECT_GE(s.gateClosed, before) << "Gate 2 goes back up";
+        moving += s.gateClosed > 0 && s.gateClosed < 1;
+        restingBeforeTheCoverGoes += s.gateClosed == 1 && s.coverLift == 0 && s.coverOut == 0;
+    }
+    EXPECT_EQ(art::frameScene(68).gateClosed, 1);
+    EXPECT_GE(moving, 3) << "frames that show Gate 2 on its way down";
+    EXPECT_GE(restingBeforeTheCoverGoes, 3) << "frames that show Gate 2 shut before the cover stirs";
 }

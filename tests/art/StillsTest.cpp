@@ -1,0 +1,59 @@
+#include "../playback/CaseName.h"
+#include "Pictures.h"
+#include "art/Palette.h"
+#include "art/Renderer.h"
+#include "art/Storyboard.h"
+
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int startPicture = -1;
+
+// A point where a picture must show one flat colour: what the water, a gate or the sky does there.
+struct Probe {
+    std::string name;
+    int picture;
+    QPoint at;
+    QColor colour;
+};
+
+void PrintTo(const Probe& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class Stills : public testing::TestWithParam<Probe> { };
+
+} // namespace
+
+TEST_P(Stills, ShowWhatHoldsTheWaterWhere)
+{
+    const Probe probe = GetParam();
+    const QImage picture
+        = probe.picture == startPicture ? art::renderScene(art::startScene()) : loadFrame(probe.picture);
+    const QColor found = picture.pixelColor(probe.at);
+    EXPECT_TRUE(nearColour(picture.pixel(probe.at), probe.colour, 12))
+        << "found " << found.name().toStdString() << ", expected " << probe.colour.name().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, Stills,
+    testing::Values(
+        // The unit at rest: Gate 1 is down across the conduit, so nothing runs.
+        Probe { "Start_Gate1ShutsTheIntake", startPicture, { 66, 136 }, art::palette::gate },
+        // No line of the building closes the channel's mouth, and no sliver of the hall sticks out.
+        Probe { "Start_OutflowOpensIntoTheTailWater", startPicture, { 500, 364 }, art::palette::water },
+        Probe { "Start_NothingOutsideTheRightWall", startPicture, { 472, 112 }, art::palette::sky },
+        // Drained: the reservoir stands against the shut Gate 1, and a shut Gate 2 keeps the tail
+        // water out of the turbine.
+        Probe { "Stopped_ReservoirStandsAtGate1", 0, { 59, 136 }, art::palette::water },
+        Probe { "Stopped_OutflowDryBeforeGate2", 0, { 400, 364 }, art::palette::emptyPipe },
+        Probe { "Stopped_Gate2ShutsTheOutflow", 0, { 430, 364 }, art::palette::gate },
+        Probe { "Stopped_TailWaterBeyondGate2", 0, { 470, 364 }, art::palette::water },
+        // Standing water: the stretch Gate 2 blocks is as dark as the pressed water in the conduit.
+        Probe { "HeldWater_DarkBeforeGate2", 44, { 400, 364 }, art::palette::pressedWater },
+        Probe { "HeldWater_LightBeyondGate2", 44, { 470, 364 }, art::palette::water }),
+    CaseName {});

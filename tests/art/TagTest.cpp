@@ -1,0 +1,65 @@
+#include "art/Motion.h"
+#include "art/Storyboard.h"
+#include "art/Tags.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QPainterPathStroker>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The start picture and every frame, each with a name for the failure message.
+std::vector<std::pair<std::string, art::Scene>> everyPicture()
+{
+    std::vector<std::pair<std::string, art::Scene>> all { { "start picture", art::startScene() } };
+    for (int n = 0; n < art::frameCount; ++n)
+        all.emplace_back("frame " + std::to_string(n), art::frameScene(n));
+    return all;
+}
+
+QPainterPath leader(const art::Tag& tag)
+{
+    QPainterPath line(tag.anchor);
+    line.lineTo(tag.centre);
+    QPainterPathStroker stroker;
+    stroker.setWidth(1);
+    return stroker.createStroke(line);
+}
+
+} // namespace
+
+// A tag names its part; its leader and card stay off every other part that moves, or they hide
+// the very motion the picture shows.
+TEST(Tags, KeepClearOfEveryOtherMovingPart)
+{
+    for (const auto& [picture, scene] : everyPicture()) {
+        SCOPED_TRACE(picture);
+        const std::vector<art::motion::Part> parts = art::motion::movingParts(scene);
+        for (const art::Tag& tag : art::tags(scene)) {
+            QPainterPath covered = leader(tag);
+            covered.addRect(art::tagCard(tag));
+            for (const art::motion::Part& part : parts) {
+                if (part.name == tag.part)
+                    continue;
+                EXPECT_FALSE(covered.intersects(part.area))
+                    << tag.text.toStdString() << " crosses the " << part.name.toStdString();
+            }
+        }
+    }
+}
+
+TEST(Tags, NeverOverlapEachOther)
+{
+    for (const auto& [picture, scene] : everyPicture()) {
+        SCOPED_TRACE(picture);
+        const std::vector<art::Tag> all = art::tags(scene);
+        for (std::size_t i = 0; i < all.size(); ++i)
+            for (std::size_t j = i + 1; j < all.size(); ++j)
+                EXPECT_FALSE(art::tagCard(all[i]).intersects(art::tagCard(all[j])))
+                    << all[i].text.toStdString() << " and " << all[j].text.toStdString();
+    }
+}

@@ -1,0 +1,125 @@
+#include "../playback/CaseName.h"
+#include "Pictures.h"
+#include "art/Layout.h"
+#include "art/Motion.h"
+#include "art/Palette.h"
+#include "art/Storyboard.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace art::layout;
+
+struct MarksCase {
+    std::string name;
+    QRect area;
+    int first;
+    int last;
+    bool moving;
+};
+
+void PrintTo(const MarksCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class FlowMarks : public testing::TestWithParam<MarksCase> { };
+
+bool showsMarks(const QImage& frame, const QRect& area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (nearColour(frame.pixel(x, y), art::palette::waterMark, 40))
+                return true;
+    return false;
+}
+
+// Inside the outflow channel between the turbine and Gate 2, and inside the conduit low in the hill.
+constexpr QRect outflow { 352, static_cast<int>(channelY) - 7, 68, 14 };
+constexpr QRect conduit { 196, 288, 16, 16 };
+
+} // namespace
+
+// The light marks show water on the move: where the runner stands or a shut gate holds the water,
+// they are gone.
+TEST_P(FlowMarks, ShowOnlyWhereTheWaterMoves)
+{
+    const MarksCase c = GetParam();
+    for (int n = c.first; n <= c.last; ++n)
+        EXPECT_EQ(showsMarks(loadFrame(n), c.area), c.moving) << "frame " << n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, FlowMarks,
+    testing::Values(MarksCase { "OutflowInNormalOperation", outflow, 1, 8, true },
+        MarksCase { "OutflowOnceTheRunnerStandsAfterTheCoverIsOut", outflow, 27, 33, false },
+        MarksCase { "ConduitFeedingTheJetsAfterTheCoverIsOut", conduit, 27, 33, true },
+        MarksCase { "OutflowHeldByGate2", outflow, 39, 68, false },
+        MarksCase { "ConduitHeldByGate2UntilTheCoverGoes", conduit, 39, 45, false },
+        MarksCase { "ConduitRushingIntoThePitOnceTheCoverGoes", conduit, 47, 68, true }),
+    CaseName {});
+
+// Where the cover sat, the turbine stands open to the pit, and the pit stays brim-full: the water in
+// the hall has a visible source.
+TEST(Water, FillsThePitAndTheOpeningUnderItOnceTheCoverHasLanded)
+{
+    const std::vector<QPoint> probes { { static_cast<int>(pit.left()) + 3, static_cast<int>(floorY) + 4 },
+        { static_cast<int>(pit.right()) - 3, static_cast<int>(floorY) + 4 },
+        { static_cast<int>(throat.left()) + 8, static_cast<int>(throat.center().y()) },
+        { static_cast<int>(throat.right()) - 8, static_cast<int>(throat.center().y()) } };
+    int landed = 0;
+    for (int n = 0; n < art::frameCount; ++n) {
+        if (art::frameScene(n).coverOut < 1)
+            continue;
+        ++landed;
+        const QImage frame = loadFrame(n);
+        for (const QPoint& probe : probes)
+            EXPECT_TRUE(isWater(frame.pixel(probe))) << "frame " << n << " at " << probe.x() << ", " << probe.y();
+    }
+    EXPECT_GT(landed, 0);
+}
+
+// Water thrown out of the pit and the cover's halves fall onto the hall floor, not into it: the band of
+// concrete just under the floor is bare in every frame, beside the pit and Gate 2's slot.
+TEST(Water, NothingShowsThroughTheHallFloor)
+{
+    const std::vector<std::pair<int, int>> spans { { static_cast<int>(foundation.left()) + 2,
+                                                       static_cast<int>(pit.left()) - 2 },
+        { static_cast<int>(pit.right()) + 2, static_cast<int>(gateX) - 4 },
+        { static_cast<int>(gateX + gateWidth) + 4, static_cast<int>(foundation.right()) - 2 } };
+    for (int n = 0; n < art::frameCount; ++n) {
+        const QImage frame = loadFrame(n);
+        int through = 0;
+        for (int y = static_cast<int>(floorY) + 1; y <= static_cast<int>(floorY) + 6; ++y)
+            for (const auto& [left, right] : spans)
+                for (int x = left; x <= right; ++x)
+                    through += !nearColour(frame.pixel(x, y), art::palette::concrete, 12);
+        EXPECT_EQ(through, 0) << "frame " << n << ": pixels under the floor that are not concrete";
+    }
+}
+
+// While the jets pour, the flood deepens frame by frame until it reaches the door's sill, and from
+// there it runs out of the door; it never sinks.
+TEST(Water, FloodDeepensWhileTheJetsPourUntilItRunsOut)
+{
+    for (const auto& [first, last] : { std::pair { 9, 33 }, std::pair { 34, 68 } }) {
+        art::Scene before = art::frameScene(first);
+        for (int n = first + 1; n <= last; ++n) {
+            SCOPED_TRACE(n);
+            const art::Scene now = art::frameScene(n);
+            if (now.spray > 0) {
+                if (before.hallWater < floodSill)
+                    EXPECT_GT(now.hallWater, before.hallWater) << "the flood does not rise";
+                else
+                    EXPECT_GT(art::motion::spill(now), 0) << "the flood stands at the sill but nothing runs out";
+                EXPECT_GE(now.hallWater, before.hallWater);
+            }
+            before = now;
+        }
+        EXPECT_GE(before.hallWater, floodSill) << "the run ends before the flood reaches the door";
+    }
+}
