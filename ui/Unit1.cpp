@@ -29,6 +29,10 @@ TForm1::TForm1(const std::filesystem::path& executableDir, QWidget* parent)
     Timer1.setTimerType(Qt::PreciseTimer);
     Timer1.setInterval(playback::intervalOf(Speed::Medium));
 
+    // Qt presses a focused push button on Enter only inside a dialog.
+    for (QPushButton* button : { ui->Button1, ui->Button2, ui->Button3, ui->Button4, ui->Button5, ui->Button6 })
+        button->setAutoDefault(true);
+
     connectHandlers();
     adjustSize();
     setFixedSize(size());
