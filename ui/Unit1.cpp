@@ -32,6 +32,8 @@ TForm1::TForm1(const std::filesystem::path& executableDir, QWidget* parent)
     // Qt presses a focused push button on Enter only inside a dialog.
     for (QPushButton* button : { ui->Button1, ui->Button2, ui->Button3, ui->Button4, ui->Button5, ui->Button6 })
         button->setAutoDefault(true);
+    // Qt shows the focus mark only after the first focus change by keyboard.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 
     connectHandlers();
     adjustSize();

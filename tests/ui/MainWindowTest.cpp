@@ -128,6 +128,16 @@ private slots:
         QCOMPARE(clicks.count(), 1);
     }
 
+    void stopButtonShowsItsFocusMarkFromTheStart()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(f->form.get()));
+        QPushButton* stop = f->button("Button2");
+        QCOMPARE(QApplication::focusWidget(), stop);
+        const QImage atStart = stop->grab().toImage();
+        QTest::keyClick(f->form.get(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f->button("Button1"));
+        QVERIFY2(stop->grab().toImage() != atStart, "«Остановка» looks the same with focus as without");
+    }
 
     void labelsKeepTheirCornerAndFitTheirText()
     {
