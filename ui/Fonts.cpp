@@ -1,5 +1,6 @@
 #include "ui/Fonts.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QStringList>
 
@@ -11,6 +12,10 @@ void installFontFallbacks()
     const QStringList cyrillicFaces = { "Liberation Sans", "DejaVu Sans", "Noto Sans", "FreeSans" };
     for (const char* windowsFace : { "Tahoma", "MS Sans Serif" })
         QFont::insertSubstitutions(windowsFace, cyrillicFaces);
+    // Pop-up menus and message boxes take the desktop's face, not the layouts' one; keep its size, not its face.
+    QFont general = QApplication::font();
+    general.setFamilies(cyrillicFaces);
+    QApplication::setFont(general);
 }
 
 } // namespace gui
