@@ -34,6 +34,8 @@ void TAboutBox::present()
     if (firstTime)
         centreInWorkArea();
     placed_ = true;
+    // Qt's show() and raise() leave a minimised window minimised.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
     activateWindow();
 }

@@ -27,7 +27,7 @@ private slots:
     {
         f = std::make_unique<MainWindowFixture>();
         f->frames.writeFrames(0, 68);
-        about = std::make_unique<TAboutBox>();
+        about = std::make_unique<TAboutBox>(f->form.get());
         connect(f->form.get(), &TForm1::aboutRequested, about.get(), &TAboutBox::present);
         f->form->show();
     }
@@ -50,6 +50,9 @@ private slots:
         QCOMPARE(about->findChild<QLabel*>("Version")->text(), "Version 2.0.1");
         QCOMPARE(about->findChild<QLabel*>("ProgramIcon")->pixmap().size(), QSize(128, 128));
         QVERIFY(!about->isModal());
+        QVERIFY(about->isWindow());
+        QCOMPARE(about->windowType(), Qt::Dialog);
+        QVERIFY(!(about->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         for (const char* name : { "ProductName", "Version" }) {
             auto* label = about->findChild<QLabel*>(name);
             QVERIFY2(label->width() >= label->sizeHint().width(), name);
@@ -58,6 +61,20 @@ private slots:
             auto* label = about->findChild<QLabel*>(name);
             QVERIFY2(label->height() >= label->heightForWidth(label->width()), name);
         }
+    }
+
+    void choosingItAgainRestoresAMinimisedWindowAndActivatesIt()
+    {
+        f->action("N1")->trigger();
+        about->showMinimized();
+        QVERIFY(about->isMinimized());
+        f->form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f->form.get()));
+
+        f->action("N1")->trigger();
+        QVERIFY(!about->isMinimized());
+        QVERIFY(about->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(about.get()));
     }
 
     void openingTwiceShowsOneWindowAndTheMainWindowKeepsPlaying()
