@@ -1,5 +1,6 @@
 #include "ui/About.h"
 
+#include "ui/WindowFrame.h"
 #include "ui_About.h"
 
 #include <QGuiApplication>
@@ -26,25 +27,16 @@ TAboutBox::~TAboutBox() = default;
 
 void TAboutBox::present()
 {
-    const bool firstTime = !placed_;
-    if (firstTime)
-        centreInWorkArea();
-    show();
-    // The window frame is known only once shown; centre again so the frame, not just the client area, is centred.
-    if (firstTime)
-        centreInWorkArea();
-    placed_ = true;
+    if (!placed_) {
+        create();
+        gui::centreFrameIn(*this, QGuiApplication::primaryScreen()->availableGeometry());
+        placed_ = true;
+    }
     // Qt's show() and raise() leave a minimised window minimised.
     setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
     raise();
     activateWindow();
-}
-
-void TAboutBox::centreInWorkArea()
-{
-    QRect frame = frameGeometry();
-    frame.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
-    move(frame.topLeft());
 }
 
 void TAboutBox::OKButtonClick()

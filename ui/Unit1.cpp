@@ -3,6 +3,7 @@
 #include "ui/Accelerators.h"
 #include "ui/BitmapFile.h"
 #include "ui/ErrorReport.h"
+#include "ui/WindowFrame.h"
 #include "ui_Unit1.h"
 
 #include <QCloseEvent>
@@ -76,9 +77,8 @@ void TForm1::centreOnDesktop()
     QRect desktop;
     for (const QScreen* screen : QGuiApplication::screens())
         desktop = desktop.united(screen->geometry());
-    QRect frame = frameGeometry();
-    frame.moveCenter(desktop.center());
-    move(frame.topLeft());
+    create();
+    gui::centreFrameIn(*this, desktop);
 }
 
 void TForm1::Button1Click()
