@@ -10,7 +10,7 @@ packages=(
     xvfb xdotool x11-utils openbox imagemagick icoutils
     clang libclang-rt-14-dev strace
     fonts-dejavu-core fonts-liberation2
-    dpkg-dev file desktop-file-utils appstream libxml2-utils binutils-mingw-w64-x86-64
+    dpkg-dev file desktop-file-utils appstream libxml2-utils lintian binutils-mingw-w64-x86-64
 )
 
 missing=()
