@@ -29,7 +29,7 @@ xcb_atom_t atom(xcb_connection_t* connection, std::string_view name)
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
-XcbReply<xcb_get_property_reply_t> cardinals(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property)
+XcbReply<xcb_get_property_reply_t> propertyOf(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property)
 {
     return { xcb_get_property_reply(
                  connection, xcb_get_property(connection, false, window, property, XCB_ATOM_ANY, 0, 1024), nullptr),
@@ -38,7 +38,7 @@ XcbReply<xcb_get_property_reply_t> cardinals(xcb_connection_t* connection, xcb_w
 
 bool supportedByWindowManager(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t feature)
 {
-    const auto reply = cardinals(connection, root, atom(connection, "_NET_SUPPORTED"));
+    const auto reply = propertyOf(connection, root, atom(connection, "_NET_SUPPORTED"));
     if (!reply || reply->format != 32)
         return false;
     const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
@@ -76,7 +76,7 @@ QMargins announcedFrameMargins(QWidget& window)
     const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
     do {
-        const auto reply = cardinals(connection, id, extents);
+        const auto reply = propertyOf(connection, id, extents);
         if (reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) == 16) {
             const auto* side = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
             // Left, right, top, bottom.
