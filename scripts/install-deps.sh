@@ -5,12 +5,12 @@ set -euo pipefail
 
 packages=(
     g++ cmake make ninja-build clang-format
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xdotool x11-utils imagemagick icoutils
+    xvfb xdotool x11-utils openbox imagemagick icoutils
     clang libclang-rt-14-dev strace feh
     fonts-dejavu-core fonts-liberation2
-    dpkg-dev file desktop-file-utils appstream libxml2-utils binutils-mingw-w64-x86-64
+    dpkg-dev file desktop-file-utils appstream libxml2-utils lintian binutils-mingw-w64-x86-64
 )
 
 missing=()

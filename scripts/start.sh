@@ -5,5 +5,6 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 cmake --preset default >/dev/null
-cmake --build --preset default
+# The program and its frames only: the tests and benchmarks are built by scripts/test.sh.
+cmake --build --preset default --target Kestrum frames
 exec build/Kestrum

@@ -1,20 +1,46 @@
 #include "ui/About.h"
 
+#include "ui/WindowFrame.h"
 #include "ui_About.h"
 
+#include <algorithm>
+
+#include <QFile>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QScreen>
+
+namespace {
+
+// The names in AUTHORS, without their addresses, one a line.
+QString authorNames()
+{
+    QFile authors(QStringLiteral(":/AUTHORS"));
+    authors.open(QIODevice::ReadOnly | QIODevice::Text);
+    static const QRegularExpression entry(
+        QStringLiteral(R"(^(\S.*?)\s*<[^<>\s]+@[^<>\s]+>\s*$)"), QRegularExpression::MultilineOption);
+    QStringList names;
+    for (const QRegularExpressionMatch& match : entry.globalMatch(QString::fromUtf8(authors.readAll())))
+        names << match.captured(1);
+    return names.join(u'\n');
+}
+
+} // namespace
 
 TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::TAboutBox>())
 {
     ui->setupUi(this);
-    // The labels grow to show their whole text in whatever font stands in on this system.
+    ui->Comments->setText(authorNames());
+    // The labels grow to show their whole text in whatever font stands in on this system, and the authors' names
+    // keep their distance below a notice that wraps.
     ui->ProductName->adjustSize();
     ui->Version->adjustSize();
+    const int gap = ui->Comments->y() - ui->Copyright->geometry().bottom();
     for (QLabel* wrapped : { ui->Copyright, ui->Comments })
         wrapped->resize(wrapped->width(), wrapped->heightForWidth(wrapped->width()));
+    ui->Comments->move(ui->Comments->x(), std::max(ui->Comments->y(), ui->Copyright->geometry().bottom() + gap));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
     // Only the main window's closing ends the program.
@@ -26,23 +52,16 @@ TAboutBox::~TAboutBox() = default;
 
 void TAboutBox::present()
 {
-    const bool firstTime = !placed_;
-    if (firstTime)
-        centreInWorkArea();
+    if (!placed_) {
+        create();
+        gui::centreFrameIn(*this, QGuiApplication::primaryScreen()->availableGeometry());
+        placed_ = true;
+    }
+    // Qt's show() and raise() leave a minimised window minimised.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
-    // The window frame is known only once shown; centre again so the frame, not just the client area, is centred.
-    if (firstTime)
-        centreInWorkArea();
-    placed_ = true;
     raise();
     activateWindow();
-}
-
-void TAboutBox::centreInWorkArea()
-{
-    QRect frame = frameGeometry();
-    frame.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
-    move(frame.topLeft());
 }
 
 void TAboutBox::OKButtonClick()

@@ -22,8 +22,6 @@ public:
     void OKButtonClick();
 
 private:
-    void centreInWorkArea();
-
     std::unique_ptr<Ui::TAboutBox> ui;
     bool placed_ = false;
 };

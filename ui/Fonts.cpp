@@ -1,5 +1,6 @@
 #include "ui/Fonts.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QStringList>
 
@@ -11,6 +12,11 @@ void installFontFallbacks()
     const QStringList cyrillicFaces = { "Liberation Sans", "DejaVu Sans", "Noto Sans", "FreeSans" };
     for (const char* windowsFace : { "Tahoma", "MS Sans Serif" })
         QFont::insertSubstitutions(windowsFace, cyrillicFaces);
+    // Pop-up menus and message boxes are drawn in the desktop's default font, not in one the layouts ask for: they
+    // keep its size and take the same stand-in face.
+    QFont general = QApplication::font();
+    general.setFamilies(cyrillicFaces);
+    QApplication::setFont(general);
 }
 
 } // namespace gui

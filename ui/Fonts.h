@@ -2,7 +2,8 @@
 
 namespace gui {
 
-// The layouts ask for Windows fonts; where those are missing, fall back to faces that carry Cyrillic.
+// The layouts ask for Windows fonts; where those are missing, fall back to faces that carry Cyrillic, and draw the
+// rest of the program (pop-up menus, message boxes) in the same face.
 void installFontFallbacks();
 
 } // namespace gui

@@ -2,6 +2,7 @@
 
 #include "ui/Accelerators.h"
 #include "ui/ErrorReport.h"
+#include "ui/WindowFrame.h"
 #include "ui_Unit1.h"
 
 #include <QCloseEvent>
@@ -26,6 +27,12 @@ TForm1::TForm1(const std::filesystem::path& executableDir, QWidget* parent)
     // A coarse timer drifts by several per cent at the fastest speed.
     Timer1.setTimerType(Qt::PreciseTimer);
     Timer1.setInterval(playback::intervalOf(Speed::Medium));
+
+    // Qt presses a focused push button on Enter only inside a dialog.
+    for (QPushButton* button : { ui->Button1, ui->Button2, ui->Button3, ui->Button4, ui->Button5, ui->Button6 })
+        button->setAutoDefault(true);
+    // Qt shows the focus mark only after the first focus change by keyboard.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 
     connectHandlers();
     adjustSize();
@@ -68,9 +75,8 @@ void TForm1::centreOnDesktop()
     QRect desktop;
     for (const QScreen* screen : QGuiApplication::screens())
         desktop = desktop.united(screen->geometry());
-    QRect frame = frameGeometry();
-    frame.moveCenter(desktop.center());
-    move(frame.topLeft());
+    create();
+    gui::centreFrameIn(*this, desktop);
 }
 
 void TForm1::Button1Click()

@@ -17,7 +17,8 @@ int main(int argc, char* argv[])
 
     // Frames come from beside the executable, never from the working directory.
     TForm1 Form1(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
-    TAboutBox AboutBox;
+    // A dialog of the main window: window managers keep it with that window and give it no taskbar button.
+    TAboutBox AboutBox(&Form1);
     QObject::connect(&Form1, &TForm1::aboutRequested, &AboutBox, &TAboutBox::present);
 
     Form1.show();

@@ -1,7 +1,8 @@
 set(CPACK_GENERATOR DEB TGZ)
 set(CPACK_PACKAGE_NAME kestrum)
-set(CPACK_PACKAGE_VENDOR "The Kestrum developers")
-set(CPACK_PACKAGE_CONTACT "The Kestrum developers")
+set(CPACK_PACKAGE_VENDOR "The Kestrum authors")
+# The project's own address, which its version history records.
+set(CPACK_PACKAGE_CONTACT "Kestrum maintainers <maintainers@users.noreply.c-seed-cd263b5d.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 # Debian wants the long description in lines short enough for a terminal.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION

@@ -1,10 +1,12 @@
 # Sourced by the tests that drive the real program in a real window: a scratch folder removed on exit, an X
-# server of their own, and clicks at positions in the main window's client area.
+# server of their own, a window manager for those that ask for one, and clicks at positions in the main window's
+# client area.
 # The sourcing script sets `app` to the program's process id once it starts it.
 work=$(mktemp -d)
 app=
+wm=
 xvfb=
-trap 'kill $app $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill $app $wm $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 
 start_xvfb() {
     local fd display
@@ -15,11 +17,31 @@ start_xvfb() {
     export DISPLAY=:$display
 }
 
-# Waits for the main window and sets X and Y (its corner) and menu (the menu bar's height above the client area).
+# Runs openbox on the X server, as a user's window manager with its default settings, and waits until it manages.
+start_openbox() {
+    XDG_CONFIG_HOME=$work/config openbox >/dev/null 2>&1 &
+    wm=$!
+    local _
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    echo "FAIL: openbox did not start" >&2
+    exit 1
+}
+
+# Sets X, Y, WIDTH and HEIGHT to the client area of a window on the screen, frame or no frame around it.
+client_geometry() { # window
+    eval "$(xwininfo -id "$1" | awk -F: '
+        /Absolute upper-left X/ { print "X=" $2 } /Absolute upper-left Y/ { print "Y=" $2 }
+        /^ *Width/ { print "WIDTH=" $2 } /^ *Height/ { print "HEIGHT=" $2 }' | tr -d ' ')"
+}
+
+# Waits for the main window and sets window to it, X and Y to its corner and menu to the menu bar's height above
+# the client area.
 find_main_window() {
-    local window
     window=$(xdotool search --sync --onlyvisible --name '^Kestrum$' | head -1)
-    eval "$(xdotool getwindowgeometry --shell "$window")"
+    client_geometry "$window"
     menu=$((HEIGHT - 495))
 }
 

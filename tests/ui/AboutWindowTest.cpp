@@ -3,6 +3,7 @@
 #include "ui/About.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -27,7 +28,7 @@ private slots:
     {
         f = std::make_unique<MainWindowFixture>();
         f->frames.writeFrames(0, 68);
-        about = std::make_unique<TAboutBox>();
+        about = std::make_unique<TAboutBox>(f->form.get());
         connect(f->form.get(), &TForm1::aboutRequested, about.get(), &TAboutBox::present);
         f->form->show();
     }
@@ -49,7 +50,11 @@ private slots:
         QCOMPARE(about->findChild<QLabel*>("ProductName")->text(), "Kestrum");
         QCOMPARE(about->findChild<QLabel*>("Version")->text(), "Version 2.0.1");
         QCOMPARE(about->findChild<QLabel*>("ProgramIcon")->pixmap().size(), QSize(128, 128));
+        QCOMPARE(about->findChild<QLabel*>("Copyright")->text(), "© 2026 the Kestrum authors");
         QVERIFY(!about->isModal());
+        QVERIFY(about->isWindow());
+        QCOMPARE(about->windowType(), Qt::Dialog);
+        QVERIFY(!(about->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         for (const char* name : { "ProductName", "Version" }) {
             auto* label = about->findChild<QLabel*>(name);
             QVERIFY2(label->width() >= label->sizeHint().width(), name);
@@ -58,6 +63,37 @@ private slots:
             auto* label = about->findChild<QLabel*>(name);
             QVERIFY2(label->height() >= label->heightForWidth(label->width()), name);
         }
+        // Whether or not the notice wraps in the face that stands in here.
+        const QRect comments = about->findChild<QLabel*>("Comments")->geometry();
+        QVERIFY(about->findChild<QLabel*>("Copyright")->geometry().bottom() < comments.top());
+        QVERIFY(comments.bottom() < about->findChild<QFrame*>("Panel1")->height());
+    }
+
+    void commentsNameEveryAuthorWithoutAddresses()
+    {
+        QFile authors(KESTRUM_SOURCE_DIR "/AUTHORS");
+        QVERIFY(authors.open(QIODevice::ReadOnly | QIODevice::Text));
+        QStringList names;
+        for (const QString& line : QString::fromUtf8(authors.readAll()).split(u'\n'))
+            if (line.endsWith(u'>'))
+                names << line.left(line.lastIndexOf(u'<')).trimmed();
+        QVERIFY(!names.isEmpty());
+        const QString comments = about->findChild<QLabel*>("Comments")->text();
+        QCOMPARE(comments.split(u'\n'), names);
+    }
+
+    void choosingItAgainRestoresAMinimisedWindowAndActivatesIt()
+    {
+        f->action("N1")->trigger();
+        about->showMinimized();
+        QVERIFY(about->isMinimized());
+        f->form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f->form.get()));
+
+        f->action("N1")->trigger();
+        QVERIFY(!about->isMinimized());
+        QVERIFY(about->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(about.get()));
     }
 
     void openingTwiceShowsOneWindowAndTheMainWindowKeepsPlaying()

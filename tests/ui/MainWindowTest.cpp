@@ -1,8 +1,10 @@
 #include "MainWindowFixture.h"
 #include "ShownPicture.h"
 
+#include <QApplication>
 #include <QEnterEvent>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 
@@ -96,6 +98,45 @@ private slots:
         const char* order[] = { "Button2", "Button1", "Button3", "Button4", "Button5", "Button6" };
         for (size_t i = 0; i + 1 < std::size(order); ++i)
             QCOMPARE(f->button(order[i])->nextInFocusChain(), f->button(order[i + 1]));
+    }
+
+    void enterKeypadEnterAndSpacePressTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        for (const char* name : { "Button2", "Button1", "Button3", "Button4", "Button5", "Button6" }) {
+            QTest::addRow("%s Enter", name) << name << Qt::Key_Return << Qt::KeyboardModifiers();
+            QTest::addRow("%s keypad Enter", name)
+                << name << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+            QTest::addRow("%s Space", name) << name << Qt::Key_Space << Qt::KeyboardModifiers();
+        }
+    }
+
+    void enterKeypadEnterAndSpacePressTheFocusedButton()
+    {
+        QFETCH(QString, name);
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        // A run enables the pause button.
+        trigger("Button1");
+        QPushButton* button = f->button(name.toLatin1().constData());
+        QVERIFY(QTest::qWaitForWindowActive(f->form.get()));
+        button->setFocus(Qt::TabFocusReason);
+        QSignalSpy clicks(button, &QPushButton::clicked);
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QCOMPARE(clicks.count(), 1);
+    }
+
+    void stopButtonShowsItsFocusMarkFromTheStart()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(f->form.get()));
+        QPushButton* stop = f->button("Button2");
+        QCOMPARE(QApplication::focusWidget(), stop);
+        const QImage atStart = stop->grab().toImage();
+        QTest::keyClick(f->form.get(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f->button("Button1"));
+        QVERIFY2(stop->grab().toImage() != atStart, "«Остановка» looks the same with focus as without");
     }
 
     void labelsKeepTheirCornerAndFitTheirText()

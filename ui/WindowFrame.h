@@ -1,0 +1,15 @@
+#pragma once
+
+class QRect;
+class QWidget;
+
+namespace gui {
+
+// Moves a window that is created but not shown yet so that its whole frame, title bar and borders included, is
+// centred in area when it appears. Where the window manager tells the frame's size in advance, the window opens in
+// its place and is never moved after; elsewhere its client area is centred.
+// The window is created with QWidget::create(): winId() would also turn the widgets of its parent into native
+// windows.
+void centreFrameIn(QWidget& window, const QRect& area);
+
+} // namespace gui
