@@ -1,0 +1,20 @@
+#include "win32/About.h"
+#include "win32/MessageLoop.h"
+#include "win32/ModulePath.h"
+#include "win32/Unit1.h"
+
+#include <commctrl.h>
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
+{
+    const INITCOMMONCONTROLSEX controls { sizeof controls, ICC_STANDARD_CLASSES };
+    InitCommonControlsEx(&controls);
+
+    // Frames come from beside the executable, never from the working directory.
+    TForm1 Form1(instance, win32::executablePath().parent_path());
+    TAboutBox AboutBox(instance, Form1.handle());
+    Form1.aboutRequested = [&] { AboutBox.present(); };
+
+    ShowWindow(Form1.handle(), show);
+    return win32::runMessageLoop(Form1.clock(), { Form1.handle(), AboutBox.handle() });
+}
