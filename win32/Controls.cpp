@@ -97,6 +97,8 @@ void setLabelText(HWND label, const wchar_t* text)
 {
     SetWindowTextW(label, text);
     fitToText(label);
+    // Grown over the part its old text had painted, the label repaints all of itself, not just what is new.
+    InvalidateRect(label, nullptr, TRUE);
 }
 
 } // namespace win32

@@ -5,13 +5,14 @@ start_wine() {
     export WINEPREFIX=$work/wine WINEDEBUG=-all WINEARCH=win64
     # No offer to install Mono or Gecko, which would wait for a click.
     export WINEDLLOVERRIDES="mscoree,mshtml="
+    # One server for every program run from here on, ended with the session.
+    mkdir -p "$WINEPREFIX"
+    wineserver -p
+    trap 'wineserver -k 2>/dev/null || true; kill $app $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
     wineboot --init >/dev/null 2>&1
     # Wine does not find the fonts Debian installs for it; without them Tahoma's metrics are wrong.
     cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
     # Without a window manager, every hide of a managed window freezes the program for about two seconds.
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
-    # One server for every program run from here on, ended with the session.
-    wineserver -p
-    trap 'wineserver -k 2>/dev/null || true; kill $app $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 }
