@@ -1,6 +1,7 @@
 #include "win32/PictureArea.h"
 
 #include "win32/Controls.h"
+#include "win32/Inflate.h"
 
 #include <stdexcept>
 
@@ -51,8 +52,8 @@ void PictureArea::setStartPicture(HINSTANCE instance, int resource)
     const HGLOBAL loaded = found ? LoadResource(instance, found) : nullptr;
     if (!loaded)
         throw std::logic_error("The start picture is missing from the program's resources");
-    const auto* bytes = static_cast<const std::uint8_t*>(LockResource(loaded));
-    reader_.decode({ bytes, SizeofResource(instance, found) }, "start.bmp");
+    const auto* stored = static_cast<const std::uint8_t*>(LockResource(loaded));
+    reader_.decode(gunzip({ stored, SizeofResource(instance, found) }), "start.bmp");
     showDecoded();
 }
 

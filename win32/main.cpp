@@ -4,6 +4,16 @@
 #include "win32/Unit1.h"
 
 #include <commctrl.h>
+#include <cstdlib>
+
+// The C++ library's own handler for an exception that escapes prints its demangled type, and brings the demangler,
+// 45 KB, into the program file; a program without a console has nowhere to print it, and ends the same way.
+namespace __gnu_cxx {
+void __verbose_terminate_handler()
+{
+    std::abort();
+}
+} // namespace __gnu_cxx
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
 {

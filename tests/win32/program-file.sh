@@ -8,7 +8,7 @@ failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
 size=$(stat -c %s "$program")
-[ "$size" -lt $((1024 * 1024)) ] || fail "the program is $size bytes, not under 1 MiB"
+[ "$size" -lt 1000000 ] || fail "the program is $size bytes, not under 1 MB"
 x86_64-w64-mingw32-objdump -h "$program" | grep -q '\.debug' && fail "the program carries debugging sections"
 
 system="ADVAPI32.dll COMCTL32.dll GDI32.dll KERNEL32.dll msvcrt.dll USER32.dll WINMM.dll"
