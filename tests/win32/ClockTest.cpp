@@ -1,5 +1,6 @@
 #include "Pump.h"
 
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -25,6 +26,11 @@ struct TickingClock {
     std::vector<double> ticks;
     win32::Clock clock;
 };
+
+std::string nameOf(Timing timing)
+{
+    return timing == Timing::HighResolution ? "HighResolution" : "SystemTimer";
+}
 
 class Clock : public testing::TestWithParam<Timing> { };
 
@@ -97,6 +103,6 @@ TEST_P(Clock, KeepsTickingWhileWindowsRunsAModalLoop)
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, Clock, testing::Values(Timing::HighResolution, Timing::SystemTimer),
-    [](const auto& row) { return row.param == Timing::HighResolution ? "HighResolution" : "SystemTimer"; });
+    [](const auto& row) { return nameOf(row.param); });
 
 } // namespace

@@ -146,6 +146,11 @@ struct StateRow {
     int frame;
 };
 
+std::ostream& operator<<(std::ostream& out, const StateRow& row)
+{
+    return out << row.name;
+}
+
 class CommandState : public MainWindow, public testing::WithParamInterface<StateRow> { };
 
 // Every button and its menu item, given during a cover-ejection run, against the state each command leaves.

@@ -1,5 +1,6 @@
 #include "win32/Schedule.h"
 
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -29,6 +30,11 @@ struct Lateness {
     std::int64_t lateBy; // counts after the due time at which the tick is handled
     std::int64_t nextDue; // relative to the due time
 };
+
+std::ostream& operator<<(std::ostream& out, const Lateness& row)
+{
+    return out << row.name;
+}
 
 class NextTick : public testing::TestWithParam<Lateness> { };
 
@@ -68,6 +74,11 @@ struct TimeLeft {
     std::int64_t relative100ns;
     unsigned milliseconds;
 };
+
+std::ostream& operator<<(std::ostream& out, const TimeLeft& row)
+{
+    return out << row.name;
+}
 
 class Arming : public testing::TestWithParam<TimeLeft> { };
 
