@@ -1,12 +1,10 @@
+#include "ClockFigures.h"
 #include "FrameFolder.h"
 #include "win32/MessageLoop.h"
 #include "win32/Resources.h"
 #include "win32/Unit1.h"
 
-#include <algorithm>
-#include <cmath>
 #include <commctrl.h>
-#include <cstdio>
 #include <vector>
 
 // Plays Show all at each speed in the real main window and records, with the performance counter, when each frame
@@ -22,23 +20,6 @@ double now()
     QueryPerformanceCounter(&counter);
     QueryPerformanceFrequency(&frequency);
     return 1000.0 * static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-// Milliseconds from the moment the clock started to each frame.
-void printFigures(const char* source, int interval, const std::vector<double>& times)
-{
-    std::vector<double> deviations;
-    for (std::size_t i = 1; i < times.size(); ++i)
-        deviations.push_back(std::abs(times[i] - times[i - 1] - interval));
-    std::sort(deviations.begin(), deviations.end());
-    const auto count = static_cast<double>(times.size() - 1);
-    const double span = times.back() - times.front();
-    const auto p99 = static_cast<std::size_t>(std::ceil(0.99 * count)) - 1;
-    std::printf("clock.%s.%dms.mean_interval_ms %.3f\n", source, interval, span / count);
-    std::printf(
-        "clock.%s.%dms.mean_error_pct %.3f\n", source, interval, 100.0 * std::abs(span / count - interval) / interval);
-    std::printf("clock.%s.%dms.p99_deviation_ms %.3f\n", source, interval, deviations[p99]);
-    std::printf("clock.%s.%dms.drift_over_66_ms %.3f\n", source, interval, span - count * interval);
 }
 
 // The times at which the picture area paints, from the outside: its window subclassed.
@@ -69,7 +50,7 @@ void measureProgram(TForm1& form, void (TForm1::*speed)(), int interval)
     // The first paint is the still that precedes every run.
     std::vector<double> times { started };
     times.insert(times.end(), painted.end() - ShowAllFrames, painted.end());
-    printFigures("program", interval, times);
+    printClockFigures("program", interval, times);
 }
 
 void measureSystemTimer(int interval)
@@ -82,7 +63,7 @@ void measureSystemTimer(int interval)
     while (times.size() <= ShowAllFrames)
         win32::pumpFor(clock, {}, 5);
     times.resize(ShowAllFrames + 1);
-    printFigures("system_timer", interval, times);
+    printClockFigures("system_timer", interval, times);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TempFolder.h"
+
 #include <cstdint>
 #include <filesystem>
 
@@ -8,21 +10,16 @@
 class FrameFolder {
 public:
     FrameFolder();
-    ~FrameFolder();
-    FrameFolder(const FrameFolder&) = delete;
-    FrameFolder& operator=(const FrameFolder&) = delete;
 
-    const std::filesystem::path& executableDir() const { return dir_; }
-    std::filesystem::path framePath(int n) const;
+    const std::filesystem::path& executableDir() const { return folder_.path(); }
 
     // Frame n as a 24-bit Windows bitmap of the given size.
     void writeFrame(int n, int width = 600, int height = 400) const;
     void writeFrames(int first, int last) const;
-    void removeFrame(int n) const;
 
     // 0xAARRGGBB, opaque.
     static std::uint32_t frameColour(int n);
 
 private:
-    std::filesystem::path dir_;
+    TempFolder folder_;
 };
