@@ -10,7 +10,8 @@ namespace win32 {
 
 namespace {
 
-bool open = false;
+// A report owned by the About window leaves the main window usable, so another report may open over it.
+int open = 0;
 
 } // namespace
 
@@ -21,15 +22,15 @@ std::wstring applicationTitle()
 
 void reportError(const std::string& message)
 {
-    open = true;
+    ++open;
     MessageBoxW(GetActiveWindow(), toUtf16(common::withFullStop(message)).c_str(), applicationTitle().c_str(),
         MB_ICONERROR | MB_OK);
-    open = false;
+    --open;
 }
 
 bool reportOpen()
 {
-    return open;
+    return open > 0;
 }
 
 } // namespace win32

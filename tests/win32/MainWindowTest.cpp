@@ -68,6 +68,13 @@ TEST_F(MainWindow, HasAFixedClientAreaAMinimiseButtonAndNoMaximise)
     wchar_t caption[32];
     GetWindowTextW(f.form.handle(), caption, 32);
     EXPECT_STREQ(caption, L"Kestrum");
+    // Centred on the whole desktop, all monitors together.
+    RECT frame;
+    GetWindowRect(f.form.handle(), &frame);
+    EXPECT_NEAR((frame.left + frame.right) / 2,
+        GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN) / 2, 1);
+    EXPECT_NEAR((frame.top + frame.bottom) / 2,
+        GetSystemMetrics(SM_YVIRTUALSCREEN) + GetSystemMetrics(SM_CYVIRTUALSCREEN) / 2, 1);
 }
 
 TEST_F(MainWindow, ControlsStandAtTheirExactPixelsInTabOrder)
