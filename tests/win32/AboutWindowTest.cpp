@@ -121,7 +121,8 @@ TEST_P(Dismissal, OnlyHidesTheWindow)
     if (GetParam() == "OKButton")
         SendMessageW(GetDlgItem(about.handle(), OKButton), BM_CLICK, 0, 0);
     else if (GetParam() == "Enter")
-        PostMessageW(GetFocus(), WM_KEYDOWN, VK_RETURN, 0);
+        // To the window itself rather than to the focus, which another program on the same display may hold.
+        PostMessageW(about.handle(), WM_KEYDOWN, VK_RETURN, 0);
     else
         SendMessageW(about.handle(), WM_CLOSE, 0, 0);
     pump();
