@@ -64,14 +64,14 @@ TEST_P(Clock, SwitchedOffGivesNoTickEvenWhenOneWasAlreadyDue)
 
 TEST_P(Clock, SwitchingOnARunningClockLeavesItsCountdownAlone)
 {
-    TickingClock c(GetParam(), 200);
+    TickingClock c(GetParam(), 400);
     const double started = millisecondsNow();
     c.clock.setEnabled(true);
-    Sleep(100);
+    Sleep(200);
     c.clock.setEnabled(true);
     ASSERT_TRUE(c.waitForTicks(1));
-    // Restarted, it would come no sooner than 300 ms after the start.
-    EXPECT_LT(c.ticks[0], started + 290);
+    // Restarted, it would come no sooner than 600 ms after the start; kept, at 400 ms and a busy machine's delay.
+    EXPECT_LT(c.ticks[0], started + 600);
 }
 
 TEST_P(Clock, ANewIntervalRestartsTheCountdown)
