@@ -1,10 +1,8 @@
+#include "ClockFigures.h"
 #include "FrameFolder.h"
 #include "ui/PictureArea.h"
 #include "ui/Unit1.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -21,23 +19,6 @@ namespace {
 constexpr int ShowAllFrames = 66;
 
 QElapsedTimer sinceStart;
-
-// Milliseconds from the moment the clock started to each frame.
-void printFigures(const char* source, int interval, const std::vector<double>& times)
-{
-    std::vector<double> deviations;
-    for (std::size_t i = 1; i < times.size(); ++i)
-        deviations.push_back(std::abs(times[i] - times[i - 1] - interval));
-    std::sort(deviations.begin(), deviations.end());
-    const auto count = static_cast<double>(times.size() - 1);
-    const double span = times.back() - times.front();
-    const auto p99 = static_cast<std::size_t>(std::ceil(0.99 * count)) - 1;
-    std::printf("clock.%s.%dms.mean_interval_ms %.3f\n", source, interval, span / count);
-    std::printf(
-        "clock.%s.%dms.mean_error_pct %.3f\n", source, interval, 100.0 * std::abs(span / count - interval) / interval);
-    std::printf("clock.%s.%dms.p99_deviation_ms %.3f\n", source, interval, deviations[p99]);
-    std::printf("clock.%s.%dms.drift_over_66_ms %.3f\n", source, interval, span - count * interval);
-}
 
 double now()
 {
@@ -92,7 +73,7 @@ void measureProgram(TForm1& form, void (TForm1::*speed)(), int interval)
     runUntil([&] { return !form.clock().isActive() && recorder.times.size() > ShowAllFrames; });
     std::vector<double> times { started };
     times.insert(times.end(), recorder.times.end() - ShowAllFrames, recorder.times.end());
-    printFigures("program", interval, times);
+    printClockFigures("program", interval, times);
 }
 
 void measureCoarseTimer(int interval)
@@ -106,7 +87,7 @@ void measureCoarseTimer(int interval)
     times.push_back(now());
     runUntil([&] { return times.size() > ShowAllFrames; });
     times.resize(ShowAllFrames + 1);
-    printFigures("coarse_qtimer", interval, times);
+    printClockFigures("coarse_qtimer", interval, times);
 }
 
 } // namespace

@@ -7,6 +7,11 @@
 #include <stdexcept>
 #include <system_error>
 
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
 namespace common {
 
 namespace {
@@ -29,6 +34,31 @@ int seek(std::FILE* file, std::uint64_t offset)
 #endif
 }
 
+#ifdef _WIN32
+// std::filesystem::status would serve here too, but linked statically it brings the C++ library's file streams,
+// and their locales, into the Windows program: a sixth of its file.
+std::filesystem::file_type typeOf(const std::filesystem::path& path, std::error_code& error)
+{
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD code = GetLastError();
+        if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND)
+            return std::filesystem::file_type::not_found;
+        error = code == ERROR_ACCESS_DENIED ? std::make_error_code(std::errc::permission_denied)
+                                            : std::error_code(static_cast<int>(code), std::system_category());
+        return std::filesystem::file_type::unknown;
+    }
+    if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE))
+        return std::filesystem::file_type::directory;
+    return std::filesystem::file_type::regular;
+}
+#else
+std::filesystem::file_type typeOf(const std::filesystem::path& path, std::error_code& error)
+{
+    return std::filesystem::status(path, error).type();
+}
+#endif
+
 std::string lastSystemReason()
 {
     return texts::systemReason(std::error_code(errno, std::generic_category()));
@@ -40,12 +70,12 @@ FrameFile::FrameFile(const std::filesystem::path& path)
     : path_(path)
 {
     std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (status.type() == std::filesystem::file_type::not_found)
+    const std::filesystem::file_type type = typeOf(path, error);
+    if (type == std::filesystem::file_type::not_found)
         throw std::runtime_error(texts::cannotOpen(path, texts::reason::NoSuchFile));
     if (error)
         throw std::runtime_error(texts::cannotOpen(path, texts::systemReason(error)));
-    if (status.type() != std::filesystem::file_type::regular)
+    if (type != std::filesystem::file_type::regular)
         throw std::runtime_error(texts::cannotOpen(path, texts::reason::NotRegularFile));
     size_ = std::filesystem::file_size(path, error);
     if (error)

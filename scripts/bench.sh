@@ -86,10 +86,4 @@ for _ in $(seq "$runs"); do
         printf "memory.program_rss_kib %d\nmemory.minimal_window_rss_kib %d\nmemory.ratio %.2f\n", p, m, p / m }'
 done >>"$figures"
 
-echo
-printf '%-45s %12s %12s %12s\n' figure min median max
-sort -k1,1 -s "$figures" | awk '
-    function flush() { if (n) { printf "%-45s %12s %12s %12s\n", key, v[1], v[int((n + 1) / 2)], v[n] } }
-    $1 != key { flush(); key = $1; n = 0 }
-    { v[++n] = $2; for (i = n; i > 1 && v[i] + 0 < v[i - 1] + 0; i--) { t = v[i]; v[i] = v[i - 1]; v[i - 1] = t } }
-    END { flush() }'
+scripts/print-figures.sh "$figures"

@@ -10,7 +10,10 @@ packages=(
     xvfb xdotool x11-utils openbox imagemagick icoutils
     clang libclang-rt-14-dev strace feh
     fonts-dejavu-core fonts-liberation2
-    dpkg-dev file desktop-file-utils appstream libxml2-utils lintian binutils-mingw-w64-x86-64
+    dpkg-dev file desktop-file-utils appstream libxml2-utils lintian
+    # The Windows program: cross-compiled, and tested under 64-bit Wine, which needs no 32-bit architecture.
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev googletest wine wine64 fonts-wine
+    gzip perl
 )
 
 missing=()

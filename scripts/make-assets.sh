@@ -11,16 +11,30 @@ cmake --preset default >/dev/null
 cmake --build --preset default --target kestrum_assets frames
 build/art/kestrum_assets assets
 
-# The icon holds every size twice: 256 colours with on/off transparency, and 32-bit with alpha.
+# The icon holds every size twice: 256 colours with on/off transparency, and 32-bit with alpha. The large
+# images are stored compressed, as PNG, as Windows has read them since Vista: uncompressed they would make up
+# most of the Windows program's file.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 images=()
+palette_pngs=()
 for png in $(ls assets/icons/kestrum-*.png | sort -t- -k2 -n -r); do
     name=$(basename "$png")
+    size=${name//[^0-9]/}
     convert "$png" -channel A -threshold 50% +channel +dither -colors 256 "PNG8:$work/$name"
-    images+=(-b 8 "$work/$name" -b 32 "$png")
+    if [ "$size" -ge 128 ]; then
+        palette_pngs+=($((${#images[@]} / 2)))
+        images+=(-r "$work/$name" -r "$png")
+    else
+        images+=(-b 8 "$work/$name" -b 32 "$png")
+    fi
 done
 icotool -c -o assets/kestrum.ico "${images[@]}"
+# icotool files every PNG image as 32 bits; the directory says 8 for the ones with 256 colours, as Windows
+# chooses an image by that.
+for entry in "${palette_pngs[@]}"; do
+    printf '\x08' | dd of=assets/kestrum.ico bs=1 seek=$((6 + 16 * entry + 6)) conv=notrunc status=none
+done
 
 # Without date chunks the sheet changes only when a frame does.
 mkdir -p docs

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "common/ErrorTexts.h"
+#include "common/HandlerFailure.h"
 
-#include <exception>
 #include <string>
 #include <utility>
 
@@ -21,16 +20,8 @@ void reportError(const std::string& message);
 // handler and is reported.
 template <class Handler> void guarded(Handler&& handler)
 {
-    std::string message;
-    try {
-        std::forward<Handler>(handler)();
-        return;
-    } catch (const std::exception& error) {
-        message = error.what();
-    } catch (...) {
-        message = common::texts::unknownError();
-    }
-    reportError(message);
+    if (const auto message = common::failureOf(std::forward<Handler>(handler)))
+        reportError(*message);
 }
 
 } // namespace gui

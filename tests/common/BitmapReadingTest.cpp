@@ -109,11 +109,12 @@ TEST(BitmapReader, ARunLengthStreamFaultyAtItsEndLeavesThePictureBefore)
 TEST(BitmapReader, NamesAPictureInMemoryByTheNameGiven)
 {
     common::BitmapReader reader;
+    const std::filesystem::path name = ":/assets/start.bmp";
     try {
-        reader.decode(Bytes { 'B', 'M', 0 }, ":/assets/start.bmp");
+        reader.decode(Bytes { 'B', 'M', 0 }, name);
         FAIL() << "decoded without an error";
     } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "Файл \":/assets/start.bmp\" — неверный рисунок: заголовок обрывается");
+        EXPECT_EQ(error.what(), "Файл " + samples::shown(name) + " — неверный рисунок: заголовок обрывается");
     }
 }
 

@@ -1,22 +1,14 @@
 #!/usr/bin/env bash
-# Compiles the program's resource script with MinGW's windres and reads the result back: the icon must carry
-# its twelve images, the version information the project's version, and the embedded manifest must be the
-# manifest file itself.
-# Usage: windows-resources.sh WINDOWS_DIR ASSETS_DIR VERSION
+# Reads the resources back out of the built program with MinGW's windres: the icon must carry its twelve images,
+# the version information the project's version, the embedded manifest must be the manifest file itself, and the
+# windows and the menu must be there, the main window with its own class.
+# Usage: resources.sh KESTRUM_EXE MANIFEST VERSION
 set -euo pipefail
-windows=$1 assets=$2 version=$3
-
-if [ ! -f "$assets/kestrum.ico" ]; then
-    echo "SKIP: $assets/kestrum.ico does not exist yet, so the resource script cannot be compiled"
-    exit 77
-fi
+program=$1 manifest=$2 version=$3
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# The script includes no Windows headers, so the host's preprocessor stands in for MinGW's.
-x86_64-w64-mingw32-windres --preprocessor=cpp --include-dir "$assets" --include-dir "$windows" \
-    -i "$windows/Kestrum.rc" -o "$work/Kestrum.res"
-x86_64-w64-mingw32-windres -i "$work/Kestrum.res" -O rc -o "$work/decompiled.rc"
+x86_64-w64-mingw32-windres -J coff -i "$program" -O rc -o "$work/decompiled.rc"
 
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
@@ -38,5 +30,11 @@ grep -q "VALUE \"ProductVersion\", \"$version\"" "$work/decompiled.rc" || fail "
 # The manifest comes back as quoted lines with doubled quotes and escaped line ends.
 printf '%b' "$(sed -n '/^1 24 /,/^END/ s/^ *"\(.*\)"$/\1/p' "$work/decompiled.rc" | sed 's/""/"/g' | tr -d '\n')" \
     >"$work/embedded.manifest"
-cmp -s "$work/embedded.manifest" "$windows/Kestrum.manifest" || fail "resource 1 of type 24 is not Kestrum.manifest"
+cmp -s "$work/embedded.manifest" "$manifest" || fail "resource 1 of type 24 is not $manifest"
+
+grep -q '^"TFORM1" DIALOGEX' "$work/decompiled.rc" || fail "no dialog template for the main window"
+grep -A4 '^"TFORM1" DIALOGEX' "$work/decompiled.rc" | grep -q '^CLASS "TFORM1"' ||
+    fail "the main window's template does not name its own window class"
+grep -q '^"TABOUTBOX" DIALOGEX' "$work/decompiled.rc" || fail "no dialog template for the About window"
+grep -q '^"MAINMENU1" MENUEX' "$work/decompiled.rc" || fail "no main menu"
 exit $failed

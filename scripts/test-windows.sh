@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, cross-compiles the Windows program and runs its tests under a Wine of their own, on an
+# X server of their own, both gone afterwards. Arguments go to ctest, e.g. -R MainWindow.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+cmake --preset windows >/dev/null
+cmake --build --preset windows
+
+source tests/support/xsession.sh
+source tests/win32/wine-session.sh
+start_xvfb
+start_wine
+ctest --preset windows -j "$(nproc)" "$@"

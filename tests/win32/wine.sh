@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Runs a Windows test program under the Wine that scripts/test-windows.sh prepares, with the console's line
+# ends turned back into plain ones, so that GoogleTest's listing reads as on Linux.
+if [ -z "${WINEPREFIX:-}" ] || [ -z "${DISPLAY:-}" ]; then
+    echo "The Windows tests need a Wine and an X server of their own: run them with scripts/test-windows.sh" >&2
+    exit 1
+fi
+# Through a file, not a pipe: Wine's own helper processes inherit the output and outlive the program.
+output=$(mktemp)
+trap 'rm -f "$output"' EXIT
+wine "$@" >"$output" 2>&1
+status=$?
+tr -d '\r' <"$output"
+exit $status

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "win32/Controls.h"
+
+#include <windows.h>
+
+// The About window: modeless, owned by the main window and created once with it; closing it only hides it.
+class TAboutBox {
+public:
+    TAboutBox(HINSTANCE instance, HWND owner);
+    ~TAboutBox();
+    TAboutBox(const TAboutBox&) = delete;
+    TAboutBox& operator=(const TAboutBox&) = delete;
+
+    HWND handle() const { return window_; }
+
+    // Shows the window and brings it to the front: centred in the work area the first time, where it was left
+    // after that.
+    void present();
+    void OKButtonClick();
+
+private:
+    static INT_PTR CALLBACK dialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void initialise(HWND window);
+    void centreInWorkArea();
+
+    HINSTANCE instance_;
+    HWND window_ = nullptr;
+    HICON emblem_ = nullptr;
+    win32::Font productFont_ = win32::createFont(L"MS Sans Serif", 8, true);
+    bool placed_ = false;
+};

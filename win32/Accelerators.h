@@ -1,0 +1,10 @@
+#pragma once
+
+#include <windows.h>
+
+namespace win32 {
+
+// Gives the menu titles, and the items of each menu, distinct accelerator letters among their siblings.
+void assignAccelerators(HMENU menuBar);
+
+} // namespace win32

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "win32/Schedule.h"
+
+#include <functional>
+#include <windows.h>
+
+namespace win32 {
+
+// The playback clock: calls its tick once per interval while enabled, on an absolute schedule. A
+// high-resolution waitable timer, which the message loop waits on, keeps time between the system's timer
+// ticks; where Windows has none (before Windows 10 1803), SetTimer with a 1 ms system timer period stands in.
+class Clock {
+public:
+    enum class Timing { HighResolution, SystemTimer };
+
+    explicit Clock(std::function<void()> tick, Timing preferred = Timing::HighResolution);
+    ~Clock();
+    Clock(const Clock&) = delete;
+    Clock& operator=(const Clock&) = delete;
+
+    Timing timing() const { return waitable_ ? Timing::HighResolution : Timing::SystemTimer; }
+
+    bool enabled() const { return enabled_; }
+    // Switching on a running clock leaves its countdown alone.
+    void setEnabled(bool on);
+    int interval() const { return interval_; }
+    // Restarts a running countdown: the next tick comes a whole new interval later.
+    void setInterval(int milliseconds);
+
+    // What the message loop waits on; null with the system timer, whose ticks come as window messages.
+    HANDLE waitable() const { return waitable_; }
+    // The waitable timer was signalled.
+    void serviceWaitable();
+
+    // Windows runs a loop of its own while a menu is open or a window is dragged, and the program's loop, which
+    // waits on the timer, stands still; in between, a short system timer looks at the waitable one instead.
+    void enterModalLoop();
+    void leaveModalLoop();
+
+private:
+    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void onTimer(UINT_PTR id);
+    void fire();
+    void arm();
+    std::int64_t now() const;
+
+    std::function<void()> tick_;
+    HANDLE waitable_ = nullptr;
+    // Receives the system timer's messages, which every modal loop dispatches too.
+    HWND messages_ = nullptr;
+    Schedule schedule_;
+    bool enabled_ = false;
+    int interval_ = 0;
+    int modalLoops_ = 0;
+};
+
+} // namespace win32

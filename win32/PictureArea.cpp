@@ -1,0 +1,115 @@
+#include "win32/PictureArea.h"
+
+#include "win32/Controls.h"
+#include "win32/Inflate.h"
+
+#include <stdexcept>
+
+namespace win32 {
+
+namespace {
+
+constexpr wchar_t WindowClass[] = L"KestrumPicture";
+
+std::uint32_t blendChannel(std::uint32_t over, std::uint32_t under, std::uint32_t alpha)
+{
+    return (over * alpha + under * (255 - alpha) + 127) / 255;
+}
+
+} // namespace
+
+void blendOver(std::span<const std::uint32_t> pixels, std::uint32_t background, std::vector<std::uint32_t>& out)
+{
+    out.resize(pixels.size());
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const std::uint32_t p = pixels[i];
+        const std::uint32_t alpha = p >> 24;
+        std::uint32_t blended = 0xFF000000;
+        for (int shift : { 16, 8, 0 })
+            blended |= blendChannel((p >> shift) & 0xFF, (background >> shift) & 0xFF, alpha) << shift;
+        out[i] = blended;
+    }
+}
+
+void PictureArea::registerClass(HINSTANCE instance)
+{
+    WNDCLASSEXW windowClass {};
+    windowClass.lpfnWndProc = windowProc;
+    windowClass.hInstance = instance;
+    windowClass.lpszClassName = WindowClass;
+    win32::registerWindowClass(windowClass);
+}
+
+void PictureArea::attach(HWND window)
+{
+    window_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+void PictureArea::setStartPicture(HINSTANCE instance, int resource)
+{
+    const HRSRC found = FindResourceW(instance, MAKEINTRESOURCEW(resource), MAKEINTRESOURCEW(10)); // RT_RCDATA
+    const HGLOBAL loaded = found ? LoadResource(instance, found) : nullptr;
+    if (!loaded)
+        throw std::logic_error("The start picture is missing from the program's resources");
+    const auto* stored = static_cast<const std::uint8_t*>(LockResource(loaded));
+    reader_.decode(gunzip({ stored, SizeofResource(instance, found) }), "start.bmp");
+    showDecoded();
+}
+
+void PictureArea::load(const std::filesystem::path& file)
+{
+    reader_.read(file);
+    showDecoded();
+    // Painted now rather than whenever the message queue gets round to it: the frame reaches the screen on the
+    // clock's beat.
+    UpdateWindow(window_);
+}
+
+void PictureArea::showDecoded()
+{
+    const common::Image& image = reader_.image();
+    if (image.hasAlpha) {
+        const COLORREF face = GetSysColor(COLOR_BTNFACE);
+        blendOver(image.pixels, (GetRValue(face) << 16) | (GetGValue(face) << 8) | GetBValue(face), blended_);
+    }
+    SetWindowPos(window_, nullptr, 0, 0, image.width, image.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(window_, nullptr, FALSE);
+}
+
+std::span<const std::uint32_t> PictureArea::shownPixels() const
+{
+    return reader_.image().hasAlpha ? std::span<const std::uint32_t>(blended_) : reader_.image().pixels;
+}
+
+void PictureArea::paint()
+{
+    const common::Image& image = reader_.image();
+    BITMAPINFO info {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = image.width;
+    info.bmiHeader.biHeight = -image.height; // rows from the top
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    PAINTSTRUCT paint;
+    const HDC dc = BeginPaint(window_, &paint);
+    SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(image.width), static_cast<DWORD>(image.height), 0, 0, 0,
+        static_cast<UINT>(image.height), shownPixels().data(), &info, DIB_RGB_COLORS);
+    EndPaint(window_, &paint);
+}
+
+LRESULT CALLBACK PictureArea::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* area = reinterpret_cast<PictureArea*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (area && message == WM_PAINT) {
+        area->paint();
+        return 0;
+    }
+    // The picture covers the whole window: nothing to erase, nothing to flicker.
+    if (area && message == WM_ERASEBKGND)
+        return 1;
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+} // namespace win32

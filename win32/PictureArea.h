@@ -1,0 +1,45 @@
+#pragma once
+
+#include "common/BitmapReader.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <vector>
+#include <windows.h>
+
+namespace win32 {
+
+// The picture area: a child window that shows one picture unscaled from its top-left corner and takes that
+// picture's size. Pictures come through the program's own bitmap reader, whose pixels are already a top-down
+// 32-bit DIB: they are painted straight from its buffer, with no second copy of a frame.
+class PictureArea {
+public:
+    // The window class the dialog template names; registered once per program.
+    static void registerClass(HINSTANCE instance);
+
+    void attach(HWND window);
+
+    // The bitmap among the program's resources that shows until the first frame.
+    void setStartPicture(HINSTANCE instance, int resource);
+    // Throws, naming the file and the reason, and keeps the picture shown, when the file is not a picture.
+    void load(const std::filesystem::path& file);
+
+    const common::Image& picture() const { return reader_.image(); }
+    // What the window shows: the picture, blended over the window's colour where it has alpha.
+    std::span<const std::uint32_t> shownPixels() const;
+
+private:
+    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void showDecoded();
+    void paint();
+
+    HWND window_ = nullptr;
+    common::BitmapReader reader_;
+    std::vector<std::uint32_t> blended_;
+};
+
+// Pixels 0xAARRGGBB over an opaque background 0x00RRGGBB, as opaque pixels.
+void blendOver(std::span<const std::uint32_t> pixels, std::uint32_t background, std::vector<std::uint32_t>& out);
+
+} // namespace win32

@@ -1,0 +1,317 @@
+#include "win32/Unit1.h"
+
+#include "win32/Accelerators.h"
+#include "win32/ErrorReport.h"
+#include "win32/Resources.h"
+#include "win32/Utf16.h"
+
+#include <commctrl.h>
+#include <iterator>
+#include <stdexcept>
+
+using playback::Scenario;
+using playback::Speed;
+
+namespace {
+
+constexpr win32::Placement Layout[] = {
+    { Image1, { 131, 68, 600, 400 } },
+    { Label1, { 131, 0, 226, 35 } },
+    { Label2, { 131, 37, 174, 25 } },
+    { Label3, { 8, 475, 4, 16 } },
+    { Button2, { 8, 68, 105, 25 } },
+    { Button1, { 8, 99, 105, 25 } },
+    { Button3, { 8, 130, 105, 25 } },
+    { Button4, { 8, 161, 105, 25 } },
+    { Button5, { 8, 192, 105, 25 } },
+    { Button6, { 8, 223, 105, 25 } },
+};
+constexpr SIZE ClientArea { 731, 495 };
+constexpr int ButtonsWithHints[] = { Button1, Button2, Button3, Button4, Button5 };
+
+constexpr wchar_t WindowClass[] = L"TForm1";
+
+void registerMainWindowClass(HINSTANCE instance)
+{
+    const auto icon = [instance](int size) {
+        return static_cast<HICON>(LoadImageW(
+            instance, MAKEINTRESOURCEW(KestrumIcon), IMAGE_ICON, GetSystemMetrics(size), GetSystemMetrics(size), 0));
+    };
+    WNDCLASSEXW windowClass {};
+    // The dialog manager runs the window; the class gives it the program's name and icon.
+    windowClass.lpfnWndProc = DefDlgProcW;
+    windowClass.cbWndExtra = DLGWINDOWEXTRA;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = icon(SM_CXICON);
+    windowClass.hIconSm = icon(SM_CXSMICON);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = WindowClass;
+    win32::registerWindowClass(windowClass);
+}
+
+} // namespace
+
+TForm1::TForm1(HINSTANCE instance, const std::filesystem::path& executableDir)
+    : instance_(instance)
+    , Timer1([this] { Timer1Timer(); })
+    , playback_(*this, executableDir)
+{
+    Timer1.setInterval(playback::intervalOf(Speed::Medium));
+    registerMainWindowClass(instance);
+    win32::PictureArea::registerClass(instance);
+    if (!CreateDialogParamW(instance, WindowClass, nullptr, dialogProc, reinterpret_cast<LPARAM>(this)))
+        throw std::runtime_error("The main window cannot be created from the program's resources");
+}
+
+TForm1::~TForm1()
+{
+    if (IsWindow(window_))
+        DestroyWindow(window_);
+}
+
+void TForm1::initialise(HWND window)
+{
+    window_ = window;
+    picture_.attach(GetDlgItem(window, Image1));
+    win32::place(window, Layout);
+    win32::setFont(window, Label1, headingFont_);
+    win32::setFont(window, Label2, statusFont_);
+    win32::setFont(window, Label3, hintFont_);
+    for (int label : { Label1, Label2, Label3 })
+        win32::fitToText(GetDlgItem(window, label));
+    win32::assignAccelerators(GetMenu(window));
+    for (int button : ButtonsWithHints)
+        SetWindowSubclass(
+            GetDlgItem(window, button), buttonProc, static_cast<UINT_PTR>(button), reinterpret_cast<DWORD_PTR>(this));
+    picture_.setStartPicture(instance_, StartPicture);
+    win32::setClientSize(window, ClientArea.cx, ClientArea.cy);
+    centreOnDesktop();
+}
+
+void TForm1::centreOnDesktop()
+{
+    // All monitors together, as one desktop.
+    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN), height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    RECT frame;
+    GetWindowRect(window_, &frame);
+    SetWindowPos(window_, nullptr, left + (width - (frame.right - frame.left)) / 2,
+        top + (height - (frame.bottom - frame.top)) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm1::command(int id)
+{
+    using Handler = void (TForm1::*)();
+    // The File items and the pause item run their button's handler directly, so they behave exactly like the
+    // button, whatever its enabled state.
+    static constexpr struct {
+        int id;
+        Handler handler;
+    } handlers[] = {
+        { Button1, &TForm1::Button1Click },
+        { Button2, &TForm1::Button2Click },
+        { Button3, &TForm1::Button3Click },
+        { Button4, &TForm1::Button4Click },
+        { Button5, &TForm1::Button5Click },
+        { Button6, &TForm1::Button6Click },
+        { N5, &TForm1::Button2Click },
+        { N6, &TForm1::Button1Click },
+        { N7, &TForm1::Button3Click },
+        { N8, &TForm1::Button4Click },
+        { N9, &TForm1::Button5Click },
+        { N13, &TForm1::Button6Click },
+        { N11, &TForm1::N11Click },
+        { N2, &TForm1::N2Click },
+        { N3, &TForm1::N3Click },
+        { N4, &TForm1::N4Click },
+        { N1, &TForm1::N1Click },
+    };
+    for (const auto& h : handlers)
+        if (h.id == id)
+            (this->*h.handler)();
+}
+
+INT_PTR CALLBACK TForm1::dialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_INITDIALOG) {
+        SetWindowLongPtrW(window, DWLP_USER, lParam);
+        reinterpret_cast<TForm1*>(lParam)->initialise(window);
+        return TRUE;
+    }
+    auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, DWLP_USER));
+    return form && form->handle(message, wParam, lParam);
+}
+
+bool TForm1::handle(UINT message, WPARAM wParam, LPARAM)
+{
+    switch (message) {
+    case WM_COMMAND:
+        if (HIWORD(wParam) == BN_CLICKED)
+            command(LOWORD(wParam));
+        return true;
+    case WM_ENTERMENULOOP:
+    case WM_ENTERSIZEMOVE:
+        Timer1.enterModalLoop();
+        return true;
+    case WM_EXITMENULOOP:
+    case WM_EXITSIZEMOVE:
+        Timer1.leaveModalLoop();
+        return true;
+    case WM_CLOSE:
+        // The main window's closing ends the program, whatever is playing and whatever else is open.
+        Timer1.setEnabled(false);
+        DestroyWindow(window_);
+        PostQuitMessage(0);
+        return true;
+    default:
+        return false;
+    }
+}
+
+LRESULT CALLBACK TForm1::buttonProc(
+    HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR form)
+{
+    auto* self = reinterpret_cast<TForm1*>(form);
+    if (message == WM_MOUSEMOVE && self->hovered_ != button) {
+        TRACKMOUSEEVENT leave { sizeof leave, TME_LEAVE, button, 0 };
+        TrackMouseEvent(&leave);
+        self->ButtonMouseEnter(button, static_cast<int>(id));
+    } else if (message == WM_MOUSELEAVE && self->hovered_ == button) {
+        self->ButtonMouseLeave();
+    } else if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(button, buttonProc, id);
+    }
+    return DefSubclassProc(button, message, wParam, lParam);
+}
+
+void TForm1::ButtonMouseEnter(HWND button, int id)
+{
+    hovered_ = button;
+    wchar_t hint[256];
+    LoadStringW(instance_, static_cast<UINT>(id), hint, static_cast<int>(std::size(hint)));
+    win32::setLabelText(GetDlgItem(window_, Label3), hint);
+}
+
+void TForm1::ButtonMouseLeave()
+{
+    hovered_ = nullptr;
+    win32::setLabelText(GetDlgItem(window_, Label3), L"");
+}
+
+void TForm1::Button1Click()
+{
+    win32::guarded([this] { playback_.start(Scenario::Normal); });
+}
+
+void TForm1::Button2Click()
+{
+    win32::guarded([this] { playback_.stopCommand(); });
+}
+
+void TForm1::Button3Click()
+{
+    win32::guarded([this] { playback_.start(Scenario::CoverEjection); });
+}
+
+void TForm1::Button4Click()
+{
+    win32::guarded([this] { playback_.start(Scenario::RotorExit); });
+}
+
+void TForm1::Button5Click()
+{
+    win32::guarded([this] { playback_.start(Scenario::ShowAll); });
+}
+
+void TForm1::Button6Click()
+{
+    win32::guarded([this] { playback_.pauseResume(); });
+}
+
+void TForm1::Timer1Timer()
+{
+    // A message box's modal loop goes on dispatching timer messages: a tick while a report is open would
+    // open a second one for a frame that stays missing.
+    if (win32::reportOpen())
+        return;
+    win32::guarded([this] { playback_.tick(); });
+}
+
+void TForm1::N1Click()
+{
+    if (aboutRequested)
+        aboutRequested();
+}
+
+void TForm1::N2Click()
+{
+    win32::guarded([this] { playback_.setSpeed(Speed::High); });
+}
+
+void TForm1::N3Click()
+{
+    win32::guarded([this] { playback_.setSpeed(Speed::Medium); });
+}
+
+void TForm1::N4Click()
+{
+    win32::guarded([this] { playback_.setSpeed(Speed::Low); });
+}
+
+void TForm1::N11Click()
+{
+    SendMessageW(window_, WM_CLOSE, 0, 0);
+}
+
+void TForm1::showPicture(const std::filesystem::path& file)
+{
+    picture_.load(file);
+}
+
+bool TForm1::clockEnabled() const
+{
+    return Timer1.enabled();
+}
+
+void TForm1::setClockEnabled(bool on)
+{
+    Timer1.setEnabled(on);
+}
+
+int TForm1::clockInterval() const
+{
+    return Timer1.interval();
+}
+
+void TForm1::setClockInterval(int milliseconds)
+{
+    Timer1.setInterval(milliseconds);
+}
+
+void TForm1::setPauseButtonEnabled(bool enabled)
+{
+    EnableWindow(GetDlgItem(window_, Button6), enabled);
+}
+
+void TForm1::setPauseMenuItemEnabled(bool enabled)
+{
+    EnableMenuItem(GetMenu(window_), N13, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+}
+
+void TForm1::setStatusText(std::string_view text)
+{
+    win32::setLabelText(GetDlgItem(window_, Label2), win32::toUtf16(text).c_str());
+}
+
+void TForm1::setHeadingVisible(bool visible)
+{
+    ShowWindow(GetDlgItem(window_, Label1), visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void TForm1::setSpeedChecked(Speed checked)
+{
+    const HMENU menu = GetMenu(window_);
+    CheckMenuItem(menu, N2, MF_BYCOMMAND | (checked == Speed::High ? MF_CHECKED : MF_UNCHECKED));
+    CheckMenuItem(menu, N3, MF_BYCOMMAND | (checked == Speed::Medium ? MF_CHECKED : MF_UNCHECKED));
+    CheckMenuItem(menu, N4, MF_BYCOMMAND | (checked == Speed::Low ? MF_CHECKED : MF_UNCHECKED));
+}
