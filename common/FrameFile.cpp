@@ -9,7 +9,10 @@
 
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
+#include <io.h>
 #include <windows.h>
+#else
+#include <sys/stat.h>
 #endif
 
 namespace common {
@@ -22,6 +25,17 @@ std::FILE* openForReading(const std::filesystem::path& path)
     return _wfopen(path.c_str(), L"rb");
 #else
     return std::fopen(path.c_str(), "rbe"); // e: not inherited by any child process
+#endif
+}
+
+// The size of the file as opened; negative where the system cannot tell.
+std::int64_t sizeOf(std::FILE* file)
+{
+#ifdef _WIN32
+    return _filelengthi64(_fileno(file));
+#else
+    struct stat info;
+    return fstat(fileno(file), &info) == 0 ? std::int64_t { info.st_size } : -1;
 #endif
 }
 
@@ -77,12 +91,13 @@ FrameFile::FrameFile(const std::filesystem::path& path)
         throw std::runtime_error(texts::cannotOpen(path, texts::systemReason(error)));
     if (type != std::filesystem::file_type::regular)
         throw std::runtime_error(texts::cannotOpen(path, texts::reason::NotRegularFile));
-    size_ = std::filesystem::file_size(path, error);
-    if (error)
-        throw std::runtime_error(texts::cannotOpen(path, texts::systemReason(error)));
     file_.reset(openForReading(path));
     if (!file_)
         throw std::runtime_error(texts::cannotOpen(path, lastSystemReason()));
+    const std::int64_t size = sizeOf(file_.get());
+    if (size < 0)
+        throw std::runtime_error(texts::cannotRead(path, lastSystemReason()));
+    size_ = static_cast<std::uint64_t>(size);
     // Reads go straight into the caller's buffer, without a copy through the C library's own.
     std::setvbuf(file_.get(), nullptr, _IONBF, 0);
 }

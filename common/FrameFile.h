@@ -25,7 +25,7 @@ private:
         void operator()(std::FILE* file) const { std::fclose(file); }
     };
     std::filesystem::path path_;
-    std::uintmax_t size_ = 0;
+    std::uint64_t size_ = 0;
     std::unique_ptr<std::FILE, Close> file_;
 };
 
