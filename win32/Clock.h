@@ -25,6 +25,8 @@ public:
     // Switching on a running clock leaves its countdown alone.
     void setEnabled(bool on);
     int interval() const { return interval_; }
+    // When the next tick falls due, on the performance counter's scale.
+    std::int64_t due() const { return schedule_.due(); }
     // Restarts a running countdown: the next tick comes a whole new interval later.
     void setInterval(int milliseconds);
 

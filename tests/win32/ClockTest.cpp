@@ -65,13 +65,11 @@ TEST_P(Clock, SwitchedOffGivesNoTickEvenWhenOneWasAlreadyDue)
 TEST_P(Clock, SwitchingOnARunningClockLeavesItsCountdownAlone)
 {
     TickingClock c(GetParam(), 400);
-    const double started = millisecondsNow();
     c.clock.setEnabled(true);
-    Sleep(200);
+    const std::int64_t due = c.clock.due();
+    Sleep(50);
     c.clock.setEnabled(true);
-    ASSERT_TRUE(c.waitForTicks(1));
-    // Restarted, it would come no sooner than 600 ms after the start; kept, at 400 ms and a busy machine's delay.
-    EXPECT_LT(c.ticks[0], started + 600);
+    EXPECT_EQ(c.clock.due(), due);
 }
 
 TEST_P(Clock, ANewIntervalRestartsTheCountdown)
