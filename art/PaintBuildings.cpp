@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "art/Layout.h"
 #include "art/Painting.h"
 #include "art/Palette.h"

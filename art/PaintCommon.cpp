@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "art/Painting.h"
 #include "art/Palette.h"
 #include "art/Periodic.h"

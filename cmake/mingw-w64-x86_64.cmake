@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiles for 64-bit Windows with Debian's MinGW-w64 (the POSIX threads flavour, whose C++ library has
 # std::thread and friends).
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Windows program and its benchmarks, and prints every figure under Wine as min / median / max over
 # several runs. Usage: scripts/bench-windows.sh [runs]   (default 3). Takes about a minute per run.
 set -euo pipefail

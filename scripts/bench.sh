@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks and prints every performance figure as min / median / max over several runs.
 # Usage: scripts/bench.sh [runs]   (default 3). Takes about a minute and a half per run.
 set -euo pipefail

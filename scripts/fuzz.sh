@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the frame reader's fuzz target with clang and libFuzzer and runs it for a bounded time.
 # Usage: scripts/fuzz.sh [seconds]   (default 120). The corpus grows in build-fuzz/corpus between runs;
 # a finding is written to build-fuzz/ as crash-*, leak-*, timeout-* or oom-*, and the script fails.

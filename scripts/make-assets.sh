@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws everything committed that comes from the renderer, again:
 #   assets/start.bmp, assets/emblem.png, assets/icons/kestrum-<size>.png, assets/kestrum.ico
 #   docs/frames.png (contact sheet of the 69 frames)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints "name value" lines, several runs of each figure, as one row per figure: min, median and max.
 # Usage: print-figures.sh FILE
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, cross-compiles the Windows program and runs its tests under a Wine of their own, on an
 # X server of their own, both gone afterwards. Arguments go to ctest, e.g. -R MainWindow.
 set -euo pipefail

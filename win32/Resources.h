@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Identifiers shared by the resource script and the code. Controls and menu items keep their numbered names.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/Unit1.h"
 
 #include "win32/Accelerators.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <windows.h>
 
 // The floor: an empty window of the main window's size, nothing else.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BmpWriter.h"
 #include "EveryFormat.h"
 #include "Samples.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb and checks it as Debian checks its own packages: lintian finds no error and no warning, and the
 # newest entry of the changelog it carries is the package's version.
 # Usage: lintian.sh CPACK BUILD_DIR

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb and .tar.gz, checks what they declare and lay out, then starts the program unpacked from the
 # .deb under Xvfb, through its launcher and from an unrelated folder, plays every scenario and watches the
 # picture area change.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures the project as a distribution builds it, with the tests off and the test frameworks out of reach,
 # and checks that the program, its frames and its packages are still there and no test or benchmark is.
 # Usage: without-testing.sh CMAKE SOURCE_DIR

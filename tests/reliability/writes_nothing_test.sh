@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a scripted session of the real program under strace, on Xvfb, and checks that it writes, creates,
 # renames and removes no file, and that it takes frames from beside itself, never from the working directory.
 set -euo pipefail

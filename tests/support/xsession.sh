@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that drive the real program in a real window: a scratch folder removed on exit, an X
 # server of their own, a window manager for those that ask for one, and clicks at positions in the main window's
 # client area.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program from a folder of its own under Xvfb, clicks buttons with xdotool, and checks
 # the picture area on a screenshot.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program under a real window manager (openbox on Xvfb) and checks what the window manager is
 # told and does: both windows open centred by their whole frame and never move after, the main window cannot be
 # resized or maximised and shows its focus mark from the start, and the About window is a dialog of the main

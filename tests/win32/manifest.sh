@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Validates the program manifest: well-formed XML that declares the program's own identity and version, asks for
 # the themed (version 6) common controls, and runs with the rights of the user who starts it.
 # Usage: manifest.sh MANIFEST VERSION

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the zip a user downloads and reads it back: one folder holding the program and its 69 frames, nothing else.
 # Usage: package.sh CPACK BUILD_DIR VERSION
 set -euo pipefail

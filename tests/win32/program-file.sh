@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program file a user unpacks: one stripped executable under a megabyte that needs no library of its own
 # beside it, only what every Windows has.
 # Usage: program-file.sh KESTRUM_EXE

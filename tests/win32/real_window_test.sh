@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real Windows program under Wine from a folder of its own, drives it with xdotool and checks the
 # picture area on screenshots: the layout, a run of frames, Pause, Stop, a frame that stays missing reported one
 # at a time, the About window, and exit. Runs in the X server and the Wine that scripts/test-windows.sh prepares.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads the resources back out of the built program with MinGW's windres: the icon must carry its twelve images,
 # the version information the project's version, the embedded manifest must be the manifest file itself, and the
 # windows and the menu must be there, the main window with its own class.

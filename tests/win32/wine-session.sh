@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that run the Windows program and its tests under Wine, after tests/support/xsession.sh
 # (which gives the scratch folder `work` and removes it on exit): a Wine of their own in that folder, quiet,
 # with the fonts the program's layout was drawn for, and no window manager or crash dialog to wait on.

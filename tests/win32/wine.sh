@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Windows test program under the Wine that scripts/test-windows.sh prepares, with the console's line
 # ends turned back into plain ones, so that GoogleTest's listing reads as on Linux.
 if [ -z "${WINEPREFIX:-}" ] || [ -z "${DISPLAY:-}" ]; then
