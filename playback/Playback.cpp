@@ -3,6 +3,7 @@
 
 #include "playback/FramePath.h"
 
+#include <exception>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -72,9 +73,23 @@ std::filesystem::path Playback::framePath(std::uint8_t n) const
     return FramePath(executableDir_, n);
 }
 
+bool Playback::showCurrentFrame()
+{
+    try {
+        window_.showPicture(framePath(state_.Frame));
+    } catch (const std::exception& failure) {
+        if (tickFailure_.isRepeat(failure.what()))
+            return false;
+        throw;
+    }
+    tickFailure_.forget();
+    return true;
+}
+
 void Playback::tick()
 {
-    window_.showPicture(framePath(state_.Frame));
+    if (!showCurrentFrame())
+        return;
 
     auto& s = state_;
     const bool atEnd = s.Frame >= s.EndFrame;
@@ -119,6 +134,7 @@ void Playback::finishRun()
 
 void Playback::start(Scenario scenario)
 {
+    tickFailure_.forget();
     const ScenarioSetup& setup = setupOf(scenario);
     window_.setStatusText(setup.status);
     window_.setHeadingVisible(setup.headingVisible);
@@ -144,6 +160,7 @@ void Playback::stop()
 
 void Playback::stopCommand()
 {
+    tickFailure_.forget();
     window_.setStatusText("Ротор остановлен");
     window_.setHeadingVisible(false);
     window_.setClockEnabled(false);
@@ -154,11 +171,13 @@ void Playback::stopCommand()
 
 void Playback::pauseResume()
 {
+    tickFailure_.forget();
     window_.setClockEnabled(!window_.clockEnabled());
 }
 
 void Playback::setSpeed(Speed speed)
 {
+    tickFailure_.forget();
     // Re-setting the same interval would restart a running countdown; the speed already chosen must not.
     const int interval = intervalOf(speed);
     if (window_.clockInterval() != interval)

@@ -3,6 +3,7 @@
 
 #include "playback/PlaybackState.h"
 #include "playback/PlaybackWindow.h"
+#include "playback/RepeatedFailure.h"
 
 #include <filesystem>
 
@@ -21,7 +22,8 @@ public:
     const PlaybackState& state() const { return state_; }
     std::filesystem::path framePath(std::uint8_t n) const;
 
-    // One clock tick: show the current frame, then advance.
+    // One clock tick: show the current frame, then advance. A failure to show it throws, unless it repeats
+    // the failure just reported; either way nothing changes and the next tick tries the same frame.
     void tick();
 
     void start(Scenario scenario);
@@ -35,10 +37,13 @@ public:
 private:
     // A one-shot run has shown its last frame.
     void finishRun();
+    // Shows the current frame; false when it failed again just as it failed when last reported.
+    bool showCurrentFrame();
 
     PlaybackWindow& window_;
     std::filesystem::path executableDir_;
     PlaybackState state_;
+    RepeatedFailure tickFailure_;
 };
 
 } // namespace playback

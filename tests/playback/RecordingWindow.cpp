@@ -8,6 +8,8 @@ void RecordingWindow::showPicture(const std::filesystem::path& file)
     log.push_back("show " + file.filename().string());
     if (missing.contains(file))
         throw std::runtime_error("Cannot open file \"" + file.string() + "\": No such file or directory");
+    if (const auto failure = failing.find(file); failure != failing.end())
+        throw std::runtime_error(failure->second);
     shown.push_back(file);
 }
 

@@ -4,6 +4,7 @@
 #include "playback/PlaybackWindow.h"
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ public:
     std::vector<std::string> log;
     std::vector<std::filesystem::path> shown;
     std::set<std::filesystem::path> missing;
+    // Files that fail to show with the given message, as the reader words it.
+    std::map<std::filesystem::path, std::string> failing;
 
     bool clockOn = false;
     int interval = 100;

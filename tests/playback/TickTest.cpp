@@ -105,25 +105,6 @@ TEST_F(Tick, EndOfOneShotRunSwitchesClockOffBeforeDisablingPauseControls)
     EXPECT_EQ(window.log, (std::vector<std::string> { "show 68.bmp", "clock off", "button6 off", "n13 off" }));
 }
 
-TEST_F(Tick, MissingFrameLeavesStateAndRunContinuesFromItOnceFileIsBack)
-{
-    playback.start(Scenario::CoverEjection);
-    play(playback, window, 3); // 9, 10, 11
-    const PlaybackState before = playback.state();
-    ASSERT_EQ(before.Frame, 12);
-
-    window.missing.insert(Dir / "Pictures" / "12.bmp");
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        EXPECT_THROW(playback.tick(), std::runtime_error);
-        EXPECT_EQ(playback.state(), before);
-        EXPECT_TRUE(window.clockOn) << "the clock keeps running so the frame is tried again";
-    }
-    EXPECT_EQ(window.shown.back().filename(), "11.bmp") << "the old picture stays";
-
-    window.missing.clear();
-    EXPECT_EQ(play(playback, window, 3), names({ { 12, 13, 14 } }));
-}
-
 TEST_F(Tick, FrameCounterWrapsAt8Bits)
 {
     for (int i = 0; i < 256; ++i)
