@@ -4,6 +4,7 @@
 #include "MainWindowFixture.h"
 #include "ReportWatcher.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QTest>
 
@@ -80,17 +81,41 @@ private slots:
         QVERIFY(f->form->clock().isActive());
     }
 
-    void frameThatStaysMissingIsReportedAgainOnlyAfterTheReportCloses()
+    void frameThatStaysMissingIsReportedOnceAndTheUserIsInControlAfterOk()
     {
         f->frames.writeFrames(0, 1);
         f->form->show();
         ReportWatcher reports(300);
         f->action("N2")->trigger();
         f->action("N6")->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(reports.texts.size(), 1, 5000);
+        QVERIFY(reports.texts.first().contains(QDir::toNativeSeparators(f->frames.framePath(2))));
+
+        // Many ticks of the fastest clock go on retrying the frame after OK, without a second report.
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 5000);
+        QTest::qWait(1500);
+        QCOMPARE(reports.texts.size(), 1);
+        QVERIFY(f->form->clock().isActive());
+        QCOMPARE(f->form->playbackState().Frame, 2);
+
+        QTest::mouseClick(f->button("Button2"), Qt::LeftButton);
+        QCOMPARE(f->shownFrame(), 0);
+        QVERIFY(!f->form->clock().isActive());
+        QCOMPARE(reports.texts.size(), 1);
+    }
+
+    void theSameFailureIsReportedAgainOnceTheUserStartsARun()
+    {
+        f->frames.writeFrames(0, 1);
+        f->form->show();
+        ReportWatcher reports;
+        f->action("N2")->trigger();
+        f->action("N6")->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(reports.texts.size(), 1, 5000);
+        f->action("N6")->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(reports.texts.size(), 2, 5000);
         QCOMPARE(reports.texts[0], reports.texts[1]);
         QCOMPARE(reports.mostOpenAtOnce, 1);
-        QCOMPARE(f->form->playbackState().Frame, 2);
     }
 };
 
