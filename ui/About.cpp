@@ -6,10 +6,12 @@
 
 #include <algorithm>
 
+#include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
@@ -63,6 +65,23 @@ void TAboutBox::present()
     show();
     raise();
     activateWindow();
+}
+
+void TAboutBox::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    // Some window managers (openbox among them) give every dialog a minimise button whatever it asks for, and
+    // take its owner down with it; without a taskbar neither would come back. Minimising closes the window
+    // instead, and the main window stays.
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        QTimer::singleShot(0, this, [this] {
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            close();
+            if (QWidget* owner = parentWidget()) {
+                owner->setWindowState(owner->windowState() & ~Qt::WindowMinimized);
+                owner->activateWindow();
+            }
+        });
 }
 
 void TAboutBox::OKButtonClick()

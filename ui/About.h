@@ -22,6 +22,9 @@ public:
     void present();
     void OKButtonClick();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     std::unique_ptr<Ui::TAboutBox> ui;
     bool placed_ = false;

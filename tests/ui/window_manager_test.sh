@@ -3,7 +3,7 @@
 # Starts the real program under a real window manager (openbox on Xvfb) and checks what the window manager is
 # told and does: both windows open centred by their whole frame and never move after, the main window cannot be
 # resized or maximised and shows its focus mark from the start, and the About window is a dialog of the main
-# window that comes back to the front after being minimised.
+# window that cannot be maximised, closes when minimised and comes back to the front when chosen again.
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/../support/xsession.sh"
@@ -131,23 +131,25 @@ read -r area_x area_y area_width area_height _ <<<"$(xprop -root _NET_WORKAREA |
 expect_centred "$about" "About window" "$area_x" "$area_y" "$area_width" "$area_height"
 expect_never_moved "$about" "About window"
 
-# Minimised, then the main window brought back as a taskbar would, and «О программе» chosen again.
+# openbox offers every dialog a minimise button and takes the main window down with it, with no way back without
+# a taskbar. Minimised, the About window closes instead and the main window stays in its place, active.
 state_of() { property "$1" WM_STATE | sed -n 's/.*window state: //p'; }
-is_iconic() { [ "$(state_of "$1")" = Iconic ]; }
+is_normal() { [ "$(state_of "$1")" = Normal ]; }
 client_geometry "$main"
 home="$X,$Y"
 xdotool windowminimize "$about"
-wait_for "About window: not minimised" is_iconic "$about"
-xdotool windowactivate --sync "$main" 2>/dev/null
-is_normal() { [ "$(state_of "$1")" = Normal ]; }
-wait_for "About window: not back with the main window" is_normal "$about"
-# openbox draws the way back; the window takes clicks once it is home.
+visible_windows() { { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; } | wc -l; }
+is_closed() { [ "$(visible_windows '^About$')" = 0 ]; }
+wait_for "About window: not closed when minimised" is_closed
+wait_for "main window: not left usable when About was minimised" is_normal "$main"
+wait_for "main window: not active when About was minimised" is_active "$main"
 back_home() { client_geometry "$main" && [ "$X,$Y" = "$home" ]; }
-wait_for "main window: not back in its place" back_home
+wait_for "main window: not in its place" back_home
 choose_about
+about=$(xdotool search --sync --onlyvisible --name '^About$' | head -1)
 on_top_and_active() {
     is_normal "$about" && is_active "$about" &&
         [ "$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*, //')" = "$(hex "$about")" ]
 }
 wait_for "About window: not back in front after «О программе»" on_top_and_active
-echo "PASS: both windows centred by their frames and never moved, the main window fixed in size with its focus mark, the About window a dialog of it that comes back to the front"
+echo "PASS: both windows centred by their frames and never moved, the main window fixed in size with its focus mark, the About window a dialog of it that closes when minimised and comes back to the front"
