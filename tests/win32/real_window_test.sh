@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real Windows program under Wine from a folder of its own, drives it with xdotool and checks the
-# picture area on screenshots: the layout, a run of frames, Pause, Stop, a frame that stays missing reported one
-# at a time, the About window, and exit. Runs in the X server and the Wine that scripts/test-windows.sh prepares.
+# picture area on screenshots: the layout, a run of frames, Pause, Stop, a frame that stays missing reported once,
+# the About window, and exit. Runs in the X server and the Wine that scripts/test-windows.sh prepares.
 set -euo pipefail
 program=$1
 work=$(mktemp -d)
@@ -94,30 +94,37 @@ click 60 235
 sleep 1
 [ "$(shown_frame)" != "$paused" ] || fail "the run did not resume"
 
-# A frame that stays missing: one report at a time while the clock keeps falling due, the run waiting at it.
+# A frame that stays missing: one report, held open while the clock keeps falling due and the run waits at the
+# frame; after OK the clock goes on trying it without a second report, and the user is in control at once.
 mv "$work/app/Pictures/3.bmp" "$work/3.bmp"
 click 60 111
-for report in 1 2; do
-    box=$(xdotool search --sync --onlyvisible --name '^Demo$' | head -1)
-    # Held open for about eight ticks.
-    for _ in $(seq 8); do
-        sleep 0.2
-        open=$(visible_windows '^Demo$')
-        [ "$open" -le 1 ] || fail "report $report: $open reports open at once"
-    done
-    [ "$(visible_windows '^Demo$')" = 1 ] || fail "report $report closed by itself"
-    expect_frame 2 "while frame 3 is reported missing"
-    [ $report = 1 ] || mv "$work/3.bmp" "$work/app/Pictures/3.bmp"
-    # OK, at the foot of the box in its middle.
-    eval "$(xdotool getwindowgeometry --shell "$box" | sed 's/^/BOX_/')"
-    xdotool mousemove --sync $((BOX_X + BOX_WIDTH / 2)) $((BOX_Y + BOX_HEIGHT - 22)) click 1
-    # The frame still missing, the next report comes as soon as this one closes.
-    for _ in $(seq 50); do
-        [ "$(xdotool search --onlyvisible --name '^Demo$' 2>/dev/null | head -1)" != "$box" ] && break
-        sleep 0.1
-    done
+box=$(xdotool search --sync --onlyvisible --name '^Demo$' | head -1)
+# Held open for about eight ticks.
+for _ in $(seq 8); do
+    sleep 0.2
+    open=$(visible_windows '^Demo$')
+    [ "$open" -le 1 ] || fail "$open reports open at once"
 done
-expect_frame 5 "once frame 3 is back, the run goes on"
+[ "$(visible_windows '^Demo$')" = 1 ] || fail "the report closed by itself"
+expect_frame 2 "while frame 3 is reported missing"
+# OK, at the foot of the box in its middle.
+eval "$(xdotool getwindowgeometry --shell "$box" | sed 's/^/BOX_/')"
+xdotool mousemove --sync $((BOX_X + BOX_WIDTH / 2)) $((BOX_Y + BOX_HEIGHT - 22)) click 1
+for _ in $(seq 50); do
+    [ "$(visible_windows '^Demo$')" = 0 ] && break
+    sleep 0.1
+done
+for _ in $(seq 15); do
+    [ "$(visible_windows '^Demo$')" = 0 ] || fail "the report for frame 3 came back after OK"
+    sleep 0.1
+done
+click 60 80 # Остановка
+expect_frame 0 "Stop right after the report"
+[ "$(visible_windows '^Demo$')" = 0 ] || fail "Stop brought a report"
+mv "$work/3.bmp" "$work/app/Pictures/3.bmp"
+click 60 111
+expect_frame 5 "once frame 3 is back, Норма plays through it"
+[ "$(visible_windows '^Demo$')" = 0 ] || fail "a report opened for a frame that is back"
 
 menu 130 10 # Помощь → О программе
 xdotool search --sync --onlyvisible --name '^About$' >/dev/null
@@ -145,4 +152,4 @@ done
 kill -0 $app 2>/dev/null && fail "the program did not end when its main window closed"
 wait $app || fail "the program ended with an error"
 app=
-echo "PASS: layout, a run of frames, Pause, Stop, one report at a time, the About window and exit"
+echo "PASS: layout, a run of frames, Pause, Stop, a missing frame reported once, the About window and exit"
