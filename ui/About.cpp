@@ -57,7 +57,8 @@ void TAboutBox::present()
 {
     if (!placed_) {
         create();
-        gui::centreFrameIn(*this, QGuiApplication::primaryScreen()->availableGeometry());
+        const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
+        gui::placeFrame(*this, workArea, workArea);
         placed_ = true;
     }
     // Qt's show() and raise() leave a minimised window minimised.

@@ -77,7 +77,7 @@ void TForm1::centreOnDesktop()
     for (const QScreen* screen : QGuiApplication::screens())
         desktop = desktop.united(screen->geometry());
     create();
-    gui::centreFrameIn(*this, desktop);
+    gui::placeFrame(*this, desktop, QGuiApplication::primaryScreen()->availableVirtualGeometry());
 }
 
 void TForm1::Button1Click()

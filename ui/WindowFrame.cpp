@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/WindowFrame.h"
 
+#include "common/WindowPlacement.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -91,16 +93,18 @@ QMargins announcedFrameMargins(QWidget& window)
 
 } // namespace
 
-void centreFrameIn(QWidget& window, const QRect& area)
+void placeFrame(QWidget& window, const QRect& area, const QRect& workArea)
 {
     const QMargins screenPixels = announcedFrameMargins(window);
     const qreal ratio = window.devicePixelRatioF();
     const QMargins margins(qRound(screenPixels.left() / ratio), qRound(screenPixels.top() / ratio),
         qRound(screenPixels.right() / ratio), qRound(screenPixels.bottom() / ratio));
-    QRect frame = QRect(QPoint(), window.size()).marginsAdded(margins);
-    frame.moveCenter(area.center());
+    const QSize frame = window.size().grownBy(margins);
+    const auto screenArea = [](const QRect& r) { return common::ScreenArea { r.x(), r.y(), r.width(), r.height() }; };
+    const common::ScreenPoint corner
+        = common::placeWindow(frame.width(), frame.height(), screenArea(area), screenArea(workArea));
     // The client area's place, not the frame's: Qt itself does not know the frame before the window is shown.
-    window.setGeometry(frame.marginsRemoved(margins));
+    window.setGeometry(QRect(QPoint(corner.x, corner.y), frame).marginsRemoved(margins));
 }
 
 } // namespace gui
