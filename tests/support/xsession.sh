@@ -1,13 +1,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that drive the real program in a real window: a scratch folder removed on exit, an X
-# server of their own, a window manager for those that ask for one, and clicks at positions in the main window's
-# client area.
+# server of their own, a window manager for those that ask for one, clicks at positions in the main window's
+# client area, and how a check fails.
 # The sourcing script sets `app` to the program's process id once it starts it.
 work=$(mktemp -d)
 app=
 wm=
 xvfb=
 trap 'kill $app $wm $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
 
 start_xvfb() { # [screen size, 1024x768 if not given]
     local fd display

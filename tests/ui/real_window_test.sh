@@ -33,8 +33,7 @@ expect_colour() { # expected, what
         [ "$seen" = "$1" ] && return 0
         sleep 0.1
     done
-    echo "FAIL: $2: picture area shows #$seen, expected #$1" >&2
-    exit 1
+    fail "$2: picture area shows #$seen, expected #$1"
 }
 
 click 60 80 # Stop
@@ -44,10 +43,6 @@ expect_colour 0000C0 "Rotor exit ends on frame 68"
 
 # Reports are captioned by the title rule, "Kestrum" like the main window, so a second window of that name is one.
 reports_open() { echo $(($({ xdotool search --onlyvisible --name '^Kestrum$' 2>/dev/null || true; } | wc -l) - 1)); }
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 # A frame goes missing during Норма: one report, and after OK the user is in control at once although the clock
 # goes on trying the frame.

@@ -7,11 +7,6 @@ set -euo pipefail
 program=$1
 source "$(dirname "$0")/../support/xsession.sh"
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 start_xvfb 1280x1024
 start_openbox
 QT_SCALE_FACTOR=2 "$program" >/dev/null 2>&1 &

@@ -8,10 +8,6 @@ set -euo pipefail
 program=$1
 source "$(dirname "$0")/../support/xsession.sh"
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 # Polls a condition until it holds; the deadline only keeps a broken run from hanging.
 wait_for() {
     local what=$1 _
