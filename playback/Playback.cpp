@@ -20,7 +20,7 @@ constexpr std::uint8_t NormalPassesInShowAll = 4;
 struct ScenarioSetup {
     std::string_view status;
     bool headingVisible;
-    std::uint8_t mode;
+    Mode mode;
     std::uint8_t frame;
     std::optional<std::uint8_t> loopStart;
     std::uint8_t endFrame;
@@ -29,11 +29,11 @@ struct ScenarioSetup {
 
 const ScenarioSetup& setupOf(Scenario scenario)
 {
-    static const ScenarioSetup normal { "Всё нормально", false, smNormal, 1, 1, 8, std::nullopt };
-    static const ScenarioSetup coverEjection { "Высокая вода", true, smCoverEjection, 9, 26, 33, std::nullopt };
-    static const ScenarioSetup rotorExit { "Стоячая вода", true, smRotorExit, RotorExitFirstFrame, std::nullopt,
+    static const ScenarioSetup normal { "Всё нормально", false, Mode::smNormal, 1, 1, 8, std::nullopt };
+    static const ScenarioSetup coverEjection { "Высокая вода", true, Mode::smCoverEjection, 9, 26, 33, std::nullopt };
+    static const ScenarioSetup rotorExit { "Стоячая вода", true, Mode::smRotorExit, RotorExitFirstFrame, std::nullopt,
         LastFrame, std::nullopt };
-    static const ScenarioSetup showAll { "Наблюдение", true, smShowAll, 1, 1, 8, 0 };
+    static const ScenarioSetup showAll { "Наблюдение", true, Mode::smShowAll, 1, 1, 8, 0 };
     switch (scenario) {
     case Scenario::Normal:
         return normal;
@@ -94,20 +94,20 @@ void Playback::tick()
     auto& s = state_;
     const bool atEnd = s.Frame >= s.EndFrame;
     switch (s.Mode) {
-    case smNormal:
+    case Mode::smNormal:
         if (atEnd)
             s.Frame = minus1(s.LoopStart);
         break;
-    case smCoverEjection:
+    case Mode::smCoverEjection:
         // Not LoopStart - 1: the repeat begins one frame after LoopStart.
         if (atEnd)
             s.Frame = s.LoopStart;
         break;
-    case smRotorExit:
+    case Mode::smRotorExit:
         if (atEnd)
             finishRun();
         break;
-    case smShowAll:
+    case Mode::smShowAll:
         if (atEnd) {
             if (s.Frame == LastFrame)
                 finishRun();

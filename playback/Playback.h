@@ -9,6 +9,7 @@
 
 namespace playback {
 
+// The runs a user can start. Not Mode: Mode also says that nothing has been started, which no command starts.
 enum class Scenario { Normal, CoverEjection, RotorExit, ShowAll };
 
 int intervalOf(Speed speed);
@@ -20,7 +21,6 @@ public:
     Playback(PlaybackWindow& window, std::filesystem::path executableDir);
 
     const PlaybackState& state() const { return state_; }
-    std::filesystem::path framePath(std::uint8_t n) const;
 
     // One clock tick: show the current frame, then advance. A failure to show it throws, unless it repeats
     // the failure just reported; either way nothing changes and the next tick tries the same frame.
@@ -29,12 +29,13 @@ public:
     void start(Scenario scenario);
     // The Stop command: frame 0, pause controls off, the run cannot be resumed.
     void stopCommand();
-    // The still before every run: frame 1.
-    void stop();
     void pauseResume();
     void setSpeed(Speed speed);
 
 private:
+    std::filesystem::path framePath(std::uint8_t n) const;
+    // The still before every run: frame 1.
+    void stop();
     // A one-shot run has shown its last frame.
     void finishRun();
     // Shows the current frame; false when it failed again just as it failed when last reported.

@@ -6,7 +6,7 @@
 namespace playback {
 
 // Which run is in progress.
-enum Mode : std::uint8_t {
+enum class Mode : std::uint8_t {
     smNone = 0,
     smNormal = 1,
     smCoverEjection = 2,
@@ -17,7 +17,8 @@ enum Mode : std::uint8_t {
 // Deliberately 8-bit: LoopStart - 1 wraps to 255 when LoopStart is 0, and the frame
 // counter wraps past 255, exactly as the original counters did.
 struct PlaybackState {
-    std::uint8_t Mode = smNone;
+    // Qualified: the variable bears its type's name.
+    playback::Mode Mode = playback::Mode::smNone;
     std::uint8_t Frame = 0;
     std::uint8_t LoopStart = 0;
     std::uint8_t EndFrame = 0;

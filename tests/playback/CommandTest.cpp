@@ -54,17 +54,17 @@ TEST_P(CommandSteps, RunInTheirFixedOrderFromTheStartState)
 }
 
 INSTANTIATE_TEST_SUITE_P(Playback, CommandSteps,
-    testing::Values(CommandCase { "Normal", [](Playback& p) { p.start(Scenario::Normal); },
-                        concat({ "status Всё нормально", "heading hidden" }, StillThenRun), { smNormal, 1, 1, 8, 0 } },
+    testing::Values(
+        CommandCase { "Normal", [](Playback& p) { p.start(Scenario::Normal); },
+            concat({ "status Всё нормально", "heading hidden" }, StillThenRun), { Mode::smNormal, 1, 1, 8, 0 } },
         CommandCase { "CoverEjection", [](Playback& p) { p.start(Scenario::CoverEjection); },
-            concat({ "status Высокая вода", "heading shown" }, StillThenRun), { smCoverEjection, 9, 26, 33, 0 } },
+            concat({ "status Высокая вода", "heading shown" }, StillThenRun), { Mode::smCoverEjection, 9, 26, 33, 0 } },
         CommandCase { "RotorExit", [](Playback& p) { p.start(Scenario::RotorExit); },
-            concat({ "status Стоячая вода", "heading shown" }, StillThenRun), { smRotorExit, 34, 0, 68, 0 } },
+            concat({ "status Стоячая вода", "heading shown" }, StillThenRun), { Mode::smRotorExit, 34, 0, 68, 0 } },
         CommandCase { "ShowAll", [](Playback& p) { p.start(Scenario::ShowAll); },
-            concat({ "status Наблюдение", "heading shown" }, StillThenRun), { smShowAll, 1, 1, 8, 0 } },
+            concat({ "status Наблюдение", "heading shown" }, StillThenRun), { Mode::smShowAll, 1, 1, 8, 0 } },
         CommandCase { "Stop", [](Playback& p) { p.stopCommand(); },
             { "status Ротор остановлен", "heading hidden", "clock off", "show 0.bmp", "button6 off", "n13 off" }, {} },
-        CommandCase { "StillFrame", [](Playback& p) { p.stop(); }, { "clock off", "show 1.bmp", "button6 on" }, {} },
         CommandCase { "PauseResume", [](Playback& p) { p.pauseResume(); }, { "clock on" }, {} },
         CommandCase { "SpeedHigh", [](Playback& p) { p.setSpeed(Speed::High); }, { "interval 60", "checked 0" }, {} },
         CommandCase { "SpeedLow", [](Playback& p) { p.setSpeed(Speed::Low); }, { "interval 200", "checked 2" }, {} },
@@ -129,7 +129,7 @@ TEST_F(StopCommand, WhilePausedShowsFrame0AndRunCannotBeResumed)
     EXPECT_FALSE(window.clockOn);
     EXPECT_FALSE(window.pauseButton);
     EXPECT_FALSE(window.pauseMenuItem);
-    EXPECT_EQ(playback.state(), (PlaybackState { smNormal, 2, 1, 8, 0 })) << "Stop leaves the state alone";
+    EXPECT_EQ(playback.state(), (PlaybackState { Mode::smNormal, 2, 1, 8, 0 })) << "Stop leaves the state alone";
 }
 
 TEST_F(ScenarioStart, WhileAnotherRunPlaysBeginsFromTheStartAfterTheStill)
@@ -150,7 +150,7 @@ TEST_F(ScenarioStart, RotorExitAfterShowAllKeepsLoopStartAndPassCount)
     while (window.clockOn)
         playback.tick();
     playback.start(Scenario::RotorExit);
-    EXPECT_EQ(playback.state(), (PlaybackState { smRotorExit, 34, 1, 68, 5 }));
+    EXPECT_EQ(playback.state(), (PlaybackState { Mode::smRotorExit, 34, 1, 68, 5 }));
 }
 
 TEST_F(PauseResume, TogglesOnlyTheClockAndResumesFromTheSameFrame)

@@ -85,7 +85,7 @@ TEST_F(Tick, RotorExitEndsWithFrame69AndTheLastPictureShown)
 {
     playback.start(Scenario::RotorExit);
     play(playback, window, 100);
-    EXPECT_EQ(playback.state(), (PlaybackState { smRotorExit, 69, 0, 68, 0 }));
+    EXPECT_EQ(playback.state(), (PlaybackState { Mode::smRotorExit, 69, 0, 68, 0 }));
     EXPECT_EQ(window.shown.back().filename(), "68.bmp");
 }
 
@@ -93,7 +93,7 @@ TEST_F(Tick, ShowAllEndsInTheDocumentedState)
 {
     playback.start(Scenario::ShowAll);
     EXPECT_EQ(play(playback, window, 200).size(), 66u);
-    EXPECT_EQ(playback.state(), (PlaybackState { smShowAll, 1, 1, 68, 5 }));
+    EXPECT_EQ(playback.state(), (PlaybackState { Mode::smShowAll, 1, 1, 68, 5 }));
 }
 
 TEST_F(Tick, EndOfOneShotRunSwitchesClockOffBeforeDisablingPauseControls)

@@ -122,7 +122,7 @@ void HostileFramesTest::scenarioStart()
     restoreFrame(folder, 1);
     form.Button3Click();
     QCOMPARE(watcher.texts.size(), 1);
-    QCOMPARE(form.playbackState().Mode, playback::smCoverEjection);
+    QCOMPARE(form.playbackState().Mode, playback::Mode::smCoverEjection);
     QCOMPARE(form.playbackState().Frame, 9);
     QVERIFY(form.clock().isActive());
     QCOMPARE(shownPicture(form).pixelColor(300, 200), FrameFolder::frameColour(1));
