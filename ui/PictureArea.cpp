@@ -35,8 +35,8 @@ void PictureArea::load(const std::filesystem::path& file)
 void PictureArea::showDecoded()
 {
     const common::Image& image = reader_.image();
-    shown_ = QImage(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height,
-        image.width * 4, image.hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    shown_ = QImage(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height, image.width * 4,
+        image.hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     setAttribute(Qt::WA_OpaquePaintEvent, !image.hasAlpha);
     resize(shown_.size());
 }

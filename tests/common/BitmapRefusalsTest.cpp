@@ -127,7 +127,10 @@ INSTANTIATE_TEST_SUITE_P(BitmapReader, RefusedBitmap,
                 return rle8(4, 2, { 5, 0, 0, 1 });
             },
             "сжатые данные выходят за край рисунка" },
-        Refusal { "RunPastTheRowsPadding", [] { return rle8(3, 2, { 5, 0, 0, 1 }); },
+        Refusal { "RunPastTheRowsPadding",
+            [] {
+                return rle8(3, 2, { 5, 0, 0, 1 });
+            },
             "сжатые данные выходят за край рисунка" },
         Refusal { "AbsoluteRunPastTheRightEdge",
             [] {
