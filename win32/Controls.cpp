@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/Controls.h"
 
+#include "win32/Dpi.h"
+
 #include <algorithm>
 #include <string>
 
@@ -45,11 +47,13 @@ void registerWindowClass(WNDCLASSEXW windowClass)
     RegisterClassExW(&windowClass);
 }
 
-void place(HWND dialog, std::span<const Placement> placements)
+void place(HWND dialog, std::span<const Placement> placements, int dpi)
 {
-    for (const Placement& p : placements)
-        SetWindowPos(GetDlgItem(dialog, p.control), nullptr, p.rectangle.left, p.rectangle.top, p.rectangle.right,
-            p.rectangle.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
+    for (const Placement& p : placements) {
+        const RECT r = scaled(p.rectangle, dpi);
+        SetWindowPos(
+            GetDlgItem(dialog, p.control), nullptr, r.left, r.top, r.right, r.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 void setClientSize(HWND window, int width, int height)
@@ -64,20 +68,6 @@ void setClientSize(HWND window, int width, int height)
         GetClientRect(window, &client);
         GetWindowRect(window, &frame);
     }
-}
-
-Font createFont(const wchar_t* face, int points, bool bold)
-{
-    const HDC screen = GetDC(nullptr);
-    const int height = -MulDiv(points, GetDeviceCaps(screen, LOGPIXELSY), 72);
-    ReleaseDC(nullptr, screen);
-    return Font(CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face));
-}
-
-void setFont(HWND dialog, int control, const Font& font)
-{
-    SendDlgItemMessageW(dialog, control, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
 }
 
 void fitToText(HWND label)
