@@ -9,10 +9,10 @@ wm=
 xvfb=
 trap 'kill $app $wm $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 
-start_xvfb() {
+start_xvfb() { # [width x height, 1024x768 unless given]
     local fd display
     exec {fd}<> <(:)
-    Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb -displayfd "$fd" -screen 0 "${1:-1024x768}x24" -nolisten tcp >/dev/null 2>&1 &
     xvfb=$!
     read -r -t 10 display <&"$fd"
     export DISPLAY=:$display
