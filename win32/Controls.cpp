@@ -4,6 +4,7 @@
 #include "win32/Dpi.h"
 
 #include <algorithm>
+#include <commctrl.h>
 #include <string>
 
 namespace win32 {
@@ -36,6 +37,20 @@ SIZE measure(HWND label, UINT format, LONG width)
     ReleaseDC(label, dc);
     // An empty text measures no height at all; a label keeps the height of a line.
     return { bounds.right, std::max(bounds.bottom, metrics.tmHeight) };
+}
+
+LRESULT CALLBACK focusedIsDefault(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR)
+{
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(button, focusedIsDefault, id);
+    const LRESULT result = DefSubclassProc(button, message, wParam, lParam);
+    if (message == WM_SETFOCUS) {
+        SendMessageW(GetParent(button), DM_SETDEFID, static_cast<WPARAM>(GetDlgCtrlID(button)), 0);
+        SendMessageW(button, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+    } else if (message == WM_KILLFOCUS) {
+        SendMessageW(button, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    }
+    return result;
 }
 
 } // namespace
@@ -82,6 +97,11 @@ void fitWrappedText(HWND label)
     GetClientRect(label, &bounds);
     const SIZE size = measure(label, DT_WORDBREAK, bounds.right);
     resize(label, bounds.right, size.cy);
+}
+
+void defaultFollowsFocus(HWND button)
+{
+    SetWindowSubclass(button, focusedIsDefault, 0, 0);
 }
 
 void setLabelText(HWND label, const wchar_t* text)

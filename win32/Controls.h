@@ -25,6 +25,10 @@ void setClientSize(HWND window, int width, int height);
 void fitToText(HWND label);
 void fitWrappedText(HWND label);
 
+// Only the focused push button wears the default button's border, whichever way the focus came to it: the
+// dialog manager leaves it on a button that Enter pressed once the mouse moves the focus on.
+void defaultFollowsFocus(HWND button);
+
 // A label's new text, and its size with it.
 void setLabelText(HWND label, const wchar_t* text);
 

@@ -38,6 +38,7 @@ constexpr win32::ControlFont LabelFonts[] = {
     { Label2, { L"Tahoma", 16 } },
     { Label3, { L"Tahoma", 10 } },
 };
+constexpr int Buttons[] = { Button1, Button2, Button3, Button4, Button5, Button6 };
 constexpr int ButtonsWithHints[] = { Button1, Button2, Button3, Button4, Button5 };
 
 constexpr wchar_t WindowClass[] = L"TForm1";
@@ -89,6 +90,8 @@ void TForm1::initialise(HWND window)
     for (int button : ButtonsWithHints)
         SetWindowSubclass(
             GetDlgItem(window, button), buttonProc, static_cast<UINT_PTR>(button), reinterpret_cast<DWORD_PTR>(this));
+    for (int button : Buttons)
+        win32::defaultFollowsFocus(GetDlgItem(window, button));
     picture_.setStartPicture(instance_, StartPicture);
     layOut(win32::dpiOf(window));
     win32::placeOnScreen(window, win32::desktop());
