@@ -7,6 +7,7 @@
 #include "win32/Resources.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -45,6 +46,10 @@ void TAboutBox::initialise(HWND window)
 {
     window_ = window;
     win32::takeOverDpiChanges(window);
+    // The program's icon in the title bar, as on the main window, rather than the system's blank one.
+    const HWND owner = GetWindow(window, GW_OWNER);
+    for (const auto& [size, icon] : { std::pair { ICON_SMALL, GCLP_HICONSM }, std::pair { ICON_BIG, GCLP_HICON } })
+        SendMessageW(window, WM_SETICON, size, static_cast<LPARAM>(GetClassLongPtrW(owner, icon)));
     layOut(win32::dpiOf(window));
 }
 
