@@ -13,9 +13,9 @@ make)
     rm -rf "$WINEPREFIX"
     # Linked rather than copied, as a Wine takes 700 MB; only the registry is written to in place.
     cp -al "$base" "$WINEPREFIX"
-    for hive in "$WINEPREFIX"/*.reg; do
-        rm "$hive"
-        cp "$base/${hive##*/}" "$hive"
+    for hive in system.reg user.reg userdef.reg; do
+        rm "$WINEPREFIX/$hive"
+        cp "$base/$hive" "$WINEPREFIX/$hive"
     done
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
     # Written to disk before the next program of this Wine starts.
