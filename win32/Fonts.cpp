@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/Fonts.h"
 
+#include <utility>
+
 namespace win32 {
+
+namespace {
 
 Font createFont(const FontChoice& choice, int dpi)
 {
@@ -9,6 +13,8 @@ Font createFont(const FontChoice& choice, int dpi)
         FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
         choice.face));
 }
+
+} // namespace
 
 void WindowFonts::apply(HWND window, const FontChoice& windowFont, std::span<const ControlFont> own, int dpi)
 {

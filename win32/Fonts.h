@@ -21,8 +21,6 @@ struct FontChoice {
     bool bold = false;
 };
 
-Font createFont(const FontChoice& choice, int dpi);
-
 struct ControlFont {
     int control;
     FontChoice font;
