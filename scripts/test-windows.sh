@@ -11,6 +11,7 @@ cmake --build --preset windows
 
 source tests/support/xsession.sh
 source tests/win32/wine-session.sh
-start_xvfb
+# The size of many a laptop's screen, small for the program at 200 %.
+start_xvfb 1280x1024
 start_wine
 ctest --preset windows -j "$(nproc)" "$@"

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/About.h"
 
+#include "win32/Controls.h"
+#include "win32/Dpi.h"
+#include "win32/Placement.h"
 #include "win32/Resources.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -18,6 +22,8 @@ constexpr win32::Placement Layout[] = {
     { OKButton, { 127, 167, 75, 25 } },
 };
 constexpr SIZE ClientArea { 315, 197 };
+constexpr win32::FontChoice WindowFont { L"MS Sans Serif", 8 };
+constexpr win32::ControlFont ProductFont[] = { { ProductName, { L"MS Sans Serif", 8, true } } };
 constexpr int EmblemSize = 128;
 
 } // namespace
@@ -39,37 +45,40 @@ TAboutBox::~TAboutBox()
 void TAboutBox::initialise(HWND window)
 {
     window_ = window;
-    win32::place(window, Layout);
-    // The emblem is the icon's largest image but one, shown at its own size rather than scaled from 32 pixels.
+    win32::takeOverDpiChanges(window);
+    // The program's icon in the title bar, as on the main window, rather than the system's blank one.
+    const HWND owner = GetWindow(window, GW_OWNER);
+    for (const auto& [size, icon] : { std::pair { ICON_SMALL, GCLP_HICONSM }, std::pair { ICON_BIG, GCLP_HICON } })
+        SendMessageW(window, WM_SETICON, size, static_cast<LPARAM>(GetClassLongPtrW(owner, icon)));
+    layOut(win32::dpiOf(window));
+}
+
+void TAboutBox::layOut(int dpi)
+{
+    fonts_.apply(window_, WindowFont, ProductFont, dpi);
+    win32::place(window_, Layout, dpi);
+    // The emblem is one of the icon's own large images, not one scaled up from 32 pixels.
+    const int emblemSize = win32::scaled(EmblemSize, dpi);
+    const HICON previous = emblem_;
     emblem_ = static_cast<HICON>(
-        LoadImageW(instance_, MAKEINTRESOURCEW(KestrumIcon), IMAGE_ICON, EmblemSize, EmblemSize, 0));
-    SendDlgItemMessageW(window, ProgramIcon, STM_SETICON, reinterpret_cast<WPARAM>(emblem_), 0);
-    win32::setFont(window, ProductName, productFont_);
+        LoadImageW(instance_, MAKEINTRESOURCEW(KestrumIcon), IMAGE_ICON, emblemSize, emblemSize, 0));
+    SendDlgItemMessageW(window_, ProgramIcon, STM_SETICON, reinterpret_cast<WPARAM>(emblem_), 0);
+    DestroyIcon(previous);
     // The labels grow to show their whole text in whatever font stands in on this system.
     for (int label : { ProductName, VersionLabel })
-        win32::fitToText(GetDlgItem(window, label));
+        win32::fitToText(GetDlgItem(window_, label));
     for (int label : { Copyright, Comments })
-        win32::fitWrappedText(GetDlgItem(window, label));
-    win32::setClientSize(window, ClientArea.cx, ClientArea.cy);
+        win32::fitWrappedText(GetDlgItem(window_, label));
+    win32::setClientSize(window_, win32::scaled(ClientArea.cx, dpi), win32::scaled(ClientArea.cy, dpi));
 }
 
 void TAboutBox::present()
 {
     if (!placed_)
-        centreInWorkArea();
+        win32::placeOnScreen(window_, win32::workAreaOf(GetWindow(window_, GW_OWNER)));
     placed_ = true;
     ShowWindow(window_, IsIconic(window_) ? SW_RESTORE : SW_SHOW);
     SetForegroundWindow(window_);
-}
-
-void TAboutBox::centreInWorkArea()
-{
-    RECT workArea, frame;
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
-    GetWindowRect(window_, &frame);
-    SetWindowPos(window_, nullptr, (workArea.left + workArea.right - (frame.right - frame.left)) / 2,
-        (workArea.top + workArea.bottom - (frame.bottom - frame.top)) / 2, 0, 0,
-        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TAboutBox::OKButtonClick()
@@ -85,6 +94,11 @@ INT_PTR CALLBACK TAboutBox::dialogProc(HWND window, UINT message, WPARAM wParam,
         return TRUE;
     }
     auto* about = reinterpret_cast<TAboutBox*>(GetWindowLongPtrW(window, DWLP_USER));
+    if (about && message == WM_DPICHANGED) {
+        win32::moveTo(window, *reinterpret_cast<const RECT*>(lParam));
+        about->layOut(HIWORD(wParam));
+        return TRUE;
+    }
     // OK, Enter, Escape and the close box (which the dialog turns into Cancel) all only hide the window.
     if (about && message == WM_COMMAND && (LOWORD(wParam) == OKButton || LOWORD(wParam) == IDCANCEL)) {
         about->OKButtonClick();

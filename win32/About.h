@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "win32/Controls.h"
+#include "win32/Fonts.h"
 
 #include <windows.h>
 
@@ -23,11 +23,12 @@ public:
 private:
     static INT_PTR CALLBACK dialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void initialise(HWND window);
-    void centreInWorkArea();
+    // Every rectangle, font and the emblem at the window's DPI.
+    void layOut(int dpi);
 
     HINSTANCE instance_;
     HWND window_ = nullptr;
     HICON emblem_ = nullptr;
-    win32::Font productFont_ = win32::createFont(L"MS Sans Serif", 8, true);
+    win32::WindowFonts fonts_;
     bool placed_ = false;
 };

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/Controls.h"
 
+#include "win32/Dpi.h"
+
 #include <algorithm>
+#include <commctrl.h>
 #include <string>
 
 namespace win32 {
@@ -36,6 +39,20 @@ SIZE measure(HWND label, UINT format, LONG width)
     return { bounds.right, std::max(bounds.bottom, metrics.tmHeight) };
 }
 
+LRESULT CALLBACK focusedIsDefault(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR)
+{
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(button, focusedIsDefault, id);
+    const LRESULT result = DefSubclassProc(button, message, wParam, lParam);
+    if (message == WM_SETFOCUS) {
+        SendMessageW(GetParent(button), DM_SETDEFID, static_cast<WPARAM>(GetDlgCtrlID(button)), 0);
+        SendMessageW(button, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+    } else if (message == WM_KILLFOCUS) {
+        SendMessageW(button, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    }
+    return result;
+}
+
 } // namespace
 
 void registerWindowClass(WNDCLASSEXW windowClass)
@@ -45,11 +62,13 @@ void registerWindowClass(WNDCLASSEXW windowClass)
     RegisterClassExW(&windowClass);
 }
 
-void place(HWND dialog, std::span<const Placement> placements)
+void place(HWND dialog, std::span<const Placement> placements, int dpi)
 {
-    for (const Placement& p : placements)
-        SetWindowPos(GetDlgItem(dialog, p.control), nullptr, p.rectangle.left, p.rectangle.top, p.rectangle.right,
-            p.rectangle.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
+    for (const Placement& p : placements) {
+        const RECT r = scaled(p.rectangle, dpi);
+        SetWindowPos(
+            GetDlgItem(dialog, p.control), nullptr, r.left, r.top, r.right, r.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 void setClientSize(HWND window, int width, int height)
@@ -66,20 +85,6 @@ void setClientSize(HWND window, int width, int height)
     }
 }
 
-Font createFont(const wchar_t* face, int points, bool bold)
-{
-    const HDC screen = GetDC(nullptr);
-    const int height = -MulDiv(points, GetDeviceCaps(screen, LOGPIXELSY), 72);
-    ReleaseDC(nullptr, screen);
-    return Font(CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face));
-}
-
-void setFont(HWND dialog, int control, const Font& font)
-{
-    SendDlgItemMessageW(dialog, control, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
-}
-
 void fitToText(HWND label)
 {
     const SIZE size = measure(label, DT_SINGLELINE, 0);
@@ -92,6 +97,11 @@ void fitWrappedText(HWND label)
     GetClientRect(label, &bounds);
     const SIZE size = measure(label, DT_WORDBREAK, bounds.right);
     resize(label, bounds.right, size.cy);
+}
+
+void defaultFollowsFocus(HWND button)
+{
+    SetWindowSubclass(button, focusedIsDefault, 0, 0);
 }
 
 void setLabelText(HWND label, const wchar_t* text)

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <memory>
 #include <span>
-#include <type_traits>
 #include <windows.h>
 
-// What the windows do to their controls beyond the dialog template: a template gives positions in dialog units
-// and one font for the whole window, the windows want exact pixels and a font of their own for some labels.
+// What the windows do to their controls beyond the dialog template: a template gives positions in dialog units,
+// the windows want exact pixels at their DPI.
 namespace win32 {
 
 // Registers a window class of the program's own, with an arrow cursor, once: later calls find it there.
@@ -15,25 +13,21 @@ void registerWindowClass(WNDCLASSEXW windowClass);
 
 struct Placement {
     int control;
-    RECT rectangle; // left, top, width, height in pixels
+    RECT rectangle; // left, top, width, height in pixels at 96 dpi
 };
 
-void place(HWND dialog, std::span<const Placement> placements);
+void place(HWND dialog, std::span<const Placement> placements, int dpi);
 // The window grows or shrinks around its client area, whatever its frame and menu take.
 void setClientSize(HWND window, int width, int height);
-
-struct FontDeleter {
-    void operator()(HFONT font) const { DeleteObject(font); }
-};
-using Font = std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter>;
-
-Font createFont(const wchar_t* face, int points, bool bold = false);
-void setFont(HWND dialog, int control, const Font& font);
 
 // Labels size themselves to their text, keeping their top-left corner: on one line, or, for a label that
 // wraps its words, down to the last line at its width.
 void fitToText(HWND label);
 void fitWrappedText(HWND label);
+
+// Only the focused push button wears the default button's border, whichever way the focus came to it: the
+// dialog manager leaves it on a button that Enter pressed once the mouse moves the focus on.
+void defaultFollowsFocus(HWND button);
 
 // A label's new text, and its size with it.
 void setLabelText(HWND label, const wchar_t* text);

@@ -47,6 +47,12 @@ void PictureArea::attach(HWND window)
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
+void PictureArea::setDpi(int dpi)
+{
+    dpi_ = dpi;
+    showDecoded();
+}
+
 void PictureArea::setStartPicture(HINSTANCE instance, int resource)
 {
     const HRSRC found = FindResourceW(instance, MAKEINTRESOURCEW(resource), MAKEINTRESOURCEW(10)); // RT_RCDATA
@@ -74,7 +80,8 @@ void PictureArea::showDecoded()
         const COLORREF face = GetSysColor(COLOR_BTNFACE);
         blendOver(image.pixels, (GetRValue(face) << 16) | (GetGValue(face) << 8) | GetBValue(face), blended_);
     }
-    SetWindowPos(window_, nullptr, 0, 0, image.width, image.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window_, nullptr, 0, 0, scaled(image.width, dpi_), scaled(image.height, dpi_),
+        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(window_, nullptr, FALSE);
 }
 
@@ -83,7 +90,7 @@ std::span<const std::uint32_t> PictureArea::shownPixels() const
     return reader_.image().hasAlpha ? std::span<const std::uint32_t>(blended_) : reader_.image().pixels;
 }
 
-void PictureArea::paint()
+void PictureArea::paint(HDC dc) const
 {
     const common::Image& image = reader_.image();
     BITMAPINFO info {};
@@ -93,18 +100,26 @@ void PictureArea::paint()
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    PAINTSTRUCT paint;
-    const HDC dc = BeginPaint(window_, &paint);
-    SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(image.width), static_cast<DWORD>(image.height), 0, 0, 0,
-        static_cast<UINT>(image.height), shownPixels().data(), &info, DIB_RGB_COLORS);
-    EndPaint(window_, &paint);
+    // Whole factors repeat each pixel, so the picture stays crisp; others blend neighbours instead of dropping
+    // or doubling rows here and there.
+    SetStretchBltMode(dc, dpi_ % LayoutDpi ? HALFTONE : COLORONCOLOR);
+    SetBrushOrgEx(dc, 0, 0, nullptr);
+    StretchDIBits(dc, 0, 0, scaled(image.width, dpi_), scaled(image.height, dpi_), 0, 0, image.width, image.height,
+        shownPixels().data(), &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
 LRESULT CALLBACK PictureArea::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     auto* area = reinterpret_cast<PictureArea*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (area && message == WM_PAINT) {
-        area->paint();
+        PAINTSTRUCT paint;
+        area->paint(BeginPaint(window, &paint));
+        EndPaint(window, &paint);
+        return 0;
+    }
+    // Into another device context, as PrintWindow and the tests ask for it.
+    if (area && message == WM_PRINTCLIENT) {
+        area->paint(reinterpret_cast<HDC>(wParam));
         return 0;
     }
     // The picture covers the whole window: nothing to erase, nothing to flicker.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/BitmapReader.h"
+#include "win32/Dpi.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -11,15 +12,16 @@
 
 namespace win32 {
 
-// The picture area: a child window that shows one picture unscaled from its top-left corner and takes that
-// picture's size. Pictures come through the program's own bitmap reader, whose pixels are already a top-down
-// 32-bit DIB: they are painted straight from its buffer, with no second copy of a frame.
+// The picture area: a child window that shows one picture from its top-left corner, scaled by the window's DPI,
+// and takes that scaled picture's size. Pictures come through the program's own bitmap reader, whose pixels are already
+// a top-down 32-bit DIB: they are painted straight from its buffer, with no second copy of a frame.
 class PictureArea {
 public:
     // The window class the dialog template names; registered once per program.
     static void registerClass(HINSTANCE instance);
 
     void attach(HWND window);
+    void setDpi(int dpi);
 
     // The bitmap among the program's resources that shows until the first frame.
     void setStartPicture(HINSTANCE instance, int resource);
@@ -33,9 +35,10 @@ public:
 private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void showDecoded();
-    void paint();
+    void paint(HDC dc) const;
 
     HWND window_ = nullptr;
+    int dpi_ = LayoutDpi;
     common::BitmapReader reader_;
     std::vector<std::uint32_t> blended_;
 };

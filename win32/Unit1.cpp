@@ -2,10 +2,14 @@
 #include "win32/Unit1.h"
 
 #include "win32/Accelerators.h"
+#include "win32/Controls.h"
+#include "win32/Dpi.h"
 #include "win32/ErrorReport.h"
+#include "win32/Placement.h"
 #include "win32/Resources.h"
 #include "win32/Utf16.h"
 
+#include <climits>
 #include <commctrl.h>
 #include <iterator>
 #include <stdexcept>
@@ -28,6 +32,13 @@ constexpr win32::Placement Layout[] = {
     { Button6, { 8, 223, 105, 25 } },
 };
 constexpr SIZE ClientArea { 731, 495 };
+constexpr win32::FontChoice WindowFont { L"Tahoma", 8 };
+constexpr win32::ControlFont LabelFonts[] = {
+    { Label1, { L"Tahoma", 22, true } },
+    { Label2, { L"Tahoma", 16 } },
+    { Label3, { L"Tahoma", 10 } },
+};
+constexpr int Buttons[] = { Button1, Button2, Button3, Button4, Button5, Button6 };
 constexpr int ButtonsWithHints[] = { Button1, Button2, Button3, Button4, Button5 };
 
 constexpr wchar_t WindowClass[] = L"TForm1";
@@ -73,31 +84,27 @@ TForm1::~TForm1()
 void TForm1::initialise(HWND window)
 {
     window_ = window;
+    win32::takeOverDpiChanges(window);
     picture_.attach(GetDlgItem(window, Image1));
-    win32::place(window, Layout);
-    win32::setFont(window, Label1, headingFont_);
-    win32::setFont(window, Label2, statusFont_);
-    win32::setFont(window, Label3, hintFont_);
-    for (int label : { Label1, Label2, Label3 })
-        win32::fitToText(GetDlgItem(window, label));
     win32::assignAccelerators(GetMenu(window));
     for (int button : ButtonsWithHints)
         SetWindowSubclass(
             GetDlgItem(window, button), buttonProc, static_cast<UINT_PTR>(button), reinterpret_cast<DWORD_PTR>(this));
+    for (int button : Buttons)
+        win32::defaultFollowsFocus(GetDlgItem(window, button));
     picture_.setStartPicture(instance_, StartPicture);
-    win32::setClientSize(window, ClientArea.cx, ClientArea.cy);
-    centreOnDesktop();
+    layOut(win32::dpiOf(window));
+    win32::placeOnScreen(window, win32::desktop());
 }
 
-void TForm1::centreOnDesktop()
+void TForm1::layOut(int dpi)
 {
-    // All monitors together, as one desktop.
-    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
-    const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN), height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
-    RECT frame;
-    GetWindowRect(window_, &frame);
-    SetWindowPos(window_, nullptr, left + (width - (frame.right - frame.left)) / 2,
-        top + (height - (frame.bottom - frame.top)) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    fonts_.apply(window_, WindowFont, LabelFonts, dpi);
+    win32::place(window_, Layout, dpi);
+    for (int label : { Label1, Label2, Label3 })
+        win32::fitToText(GetDlgItem(window_, label));
+    picture_.setDpi(dpi);
+    win32::setClientSize(window_, win32::scaled(ClientArea.cx, dpi), win32::scaled(ClientArea.cy, dpi));
 }
 
 void TForm1::command(int id)
@@ -143,9 +150,18 @@ INT_PTR CALLBACK TForm1::dialogProc(HWND window, UINT message, WPARAM wParam, LP
     return form && form->handle(message, wParam, lParam);
 }
 
-bool TForm1::handle(UINT message, WPARAM wParam, LPARAM)
+bool TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_DPICHANGED:
+        // Moved to a monitor of another density: where Windows suggests, laid out for that density.
+        win32::moveTo(window_, *reinterpret_cast<const RECT*>(lParam));
+        layOut(HIWORD(wParam));
+        return true;
+    case WM_GETMINMAXINFO:
+        // The layout fixes the window's size, which at a high DPI may be larger than the screen: no clipping.
+        reinterpret_cast<MINMAXINFO*>(lParam)->ptMaxTrackSize = { SHRT_MAX, SHRT_MAX };
+        return true;
     case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED)
             command(LOWORD(wParam));

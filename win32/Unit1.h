@@ -4,7 +4,7 @@
 #include "playback/Playback.h"
 #include "playback/PlaybackWindow.h"
 #include "win32/Clock.h"
-#include "win32/Controls.h"
+#include "win32/Fonts.h"
 #include "win32/PictureArea.h"
 
 #include <filesystem>
@@ -51,10 +51,11 @@ private:
         HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR form);
     bool handle(UINT message, WPARAM wParam, LPARAM lParam);
     void initialise(HWND window);
+    // Every rectangle and font at the window's DPI.
+    void layOut(int dpi);
     void command(int id);
     void ButtonMouseEnter(HWND button, int id);
     void ButtonMouseLeave();
-    void centreOnDesktop();
 
     void showPicture(const std::filesystem::path& file) override;
     bool clockEnabled() const override;
@@ -72,9 +73,7 @@ private:
     // The button whose leaving is being tracked: the one under the pointer.
     HWND hovered_ = nullptr;
     win32::PictureArea picture_;
-    win32::Font headingFont_ = win32::createFont(L"Tahoma", 22, true);
-    win32::Font statusFont_ = win32::createFont(L"Tahoma", 16);
-    win32::Font hintFont_ = win32::createFont(L"Tahoma", 10);
+    win32::WindowFonts fonts_;
     win32::Clock Timer1;
     playback::Playback playback_;
 };

@@ -14,7 +14,7 @@ fail() {
     exit 1
 }
 
-start_xvfb() { # [screen size, 1024x768 if not given]
+start_xvfb() { # [width x height, 1024x768 unless given]
     local fd display
     exec {fd}<> <(:)
     Xvfb -displayfd "$fd" -screen 0 "${1:-1024x768}x24" -nolisten tcp >/dev/null 2>&1 &

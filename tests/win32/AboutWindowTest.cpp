@@ -5,6 +5,7 @@
 #include "win32/Resources.h"
 
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,15 @@ TEST_F(AboutWindow, ShowsNameVersionAndEmblemInAFixedDialog)
     DeleteObject(icon.hbmMask);
     // Modeless: the main window stays usable.
     EXPECT_TRUE(IsWindowEnabled(f.form.handle()));
+}
+
+TEST_F(AboutWindow, TitleBarShowsTheProgramsIcon)
+{
+    for (const auto& [size, icon] : { std::pair { ICON_SMALL, GCLP_HICONSM }, std::pair { ICON_BIG, GCLP_HICON } }) {
+        const LRESULT shown = SendMessageW(about.handle(), WM_GETICON, size, 0);
+        EXPECT_NE(shown, 0) << size;
+        EXPECT_EQ(shown, static_cast<LRESULT>(GetClassLongPtrW(f.form.handle(), icon))) << size;
+    }
 }
 
 TEST_F(AboutWindow, OpeningTwiceShowsOneWindowAndTheMainWindowKeepsPlaying)

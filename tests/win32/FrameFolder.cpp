@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FrameFolder.h"
 
-#include "BmpWriter.h"
-
 #include <string>
 
 FrameFolder::FrameFolder()
@@ -12,8 +10,12 @@ FrameFolder::FrameFolder()
 
 void FrameFolder::writeFrame(int n, int width, int height) const
 {
-    const bmpwriter::Picture picture { width, height,
-        std::vector<std::uint32_t>(static_cast<std::size_t>(width * height), frameColour(n)) };
+    writeFrame(
+        n, { width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width * height), frameColour(n)) });
+}
+
+void FrameFolder::writeFrame(int n, const bmpwriter::Picture& picture) const
+{
     folder_.write(std::filesystem::path("Pictures") / (std::to_string(n) + ".bmp"), bmpwriter::encode(picture, {}));
 }
 

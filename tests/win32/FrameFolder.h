@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "BmpWriter.h"
 #include "TempFolder.h"
 
 #include <cstdint>
@@ -17,6 +18,8 @@ public:
     // Frame n as a 24-bit Windows bitmap of the given size.
     void writeFrame(int n, int width = 600, int height = 400) const;
     void writeFrames(int first, int last) const;
+    // Frame n with these pixels, as a 24-bit Windows bitmap.
+    void writeFrame(int n, const bmpwriter::Picture& picture) const;
 
     // 0xAARRGGBB, opaque.
     static std::uint32_t frameColour(int n);

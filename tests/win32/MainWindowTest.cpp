@@ -272,6 +272,25 @@ TEST_F(MainWindow, HintLineFollowsThePointer)
     EXPECT_EQ(f.text(Label3), L"");
 }
 
+TEST_F(MainWindow, OnlyTheFocusedButtonWearsTheDefaultBorder)
+{
+    const auto pump = [&] { win32::pumpFor(f.form.clock(), { f.form.handle() }, 50); };
+    // Enter on Норма, reached from the keyboard; then two buttons clicked with the mouse.
+    SendMessageW(f.form.handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(f.control(Button1)), TRUE);
+    PostMessageW(f.control(Button1), WM_KEYDOWN, VK_RETURN, 0);
+    pump();
+    ASSERT_EQ(f.text(Label2), L"Всё нормально") << "Enter did not press Норма";
+    for (const int clicked : { Button3, Button2 }) {
+        SendMessageW(f.control(clicked), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+        SendMessageW(f.control(clicked), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+        pump();
+        for (const int button : { Button1, Button2, Button3, Button4, Button5, Button6 })
+            EXPECT_EQ(
+                (GetWindowLongPtrW(f.control(button), GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON, button == clicked)
+                << button << " after a click on " << clicked;
+    }
+}
+
 TEST_F(MainWindow, PictureAreaTakesTheSizeOfEachFrame)
 {
     RECT window;

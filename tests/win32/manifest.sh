@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Validates the program manifest: well-formed XML that declares the program's own identity and version, asks for
-# the themed (version 6) common controls, and runs with the rights of the user who starts it.
+# the themed (version 6) common controls, runs with the rights of the user who starts it, and scales itself per
+# monitor (version 2, then version 1, then what Windows 8.1, 7 and Vista read).
 # Usage: manifest.sh MANIFEST VERSION
 set -euo pipefail
 manifest=$1 version=$2
@@ -29,4 +30,10 @@ expect_one "dependency on the version 6 common controls" \
 expect_one "execution level asInvoker" \
     "$assembly/$(element trustInfo $v3)/$(element security $v3)/$(element requestedPrivileges $v3)/$(
         element requestedExecutionLevel $v3)[@level='asInvoker' and @uiAccess='false']"
+settings="$assembly/$(element application $v3)/$(element windowsSettings $v3)"
+expect_one "per-monitor awareness, version 2 first" \
+    "$settings/$(element dpiAwareness http://schemas.microsoft.com/SMI/2016/WindowsSettings)[
+        normalize-space(.)='PerMonitorV2, PerMonitor']"
+expect_one "per-monitor awareness for Windows 8.1, system awareness before it" \
+    "$settings/$(element dpiAware http://schemas.microsoft.com/SMI/2005/WindowsSettings)[normalize-space(.)='true/pm']"
 exit $failed

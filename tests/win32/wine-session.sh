@@ -16,4 +16,8 @@ start_wine() {
     # Without a window manager, every hide of a managed window freezes the program for about two seconds.
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+    # A server that ends writes the registry to disk, where tests/win32/dpi-prefix.sh copies it from.
+    wineserver -k
+    wineserver -w
+    wineserver -p
 }
