@@ -41,7 +41,9 @@ client_geometry() { # window
 # Waits for the main window and sets window to it, X and Y to its corner and menu to the menu bar's height above
 # the client area.
 find_main_window() {
-    window=$(xdotool search --sync --onlyvisible --name '^Kestrum$' | head -1)
+    # Bounded, as every wait here: a program that never shows its window fails the test instead of hanging it.
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kestrum$' | head -1) || true
+    [ -n "$window" ] || { echo "FAIL: the main window did not appear" >&2; exit 1; }
     client_geometry "$window"
     menu=$((HEIGHT - 495))
 }

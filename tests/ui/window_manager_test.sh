@@ -121,7 +121,8 @@ choose_about() { # File menu, then the next menu to its left (Help) and its one 
     xdotool mousemove --sync 0 0
 }
 choose_about
-about=$(xdotool search --sync --onlyvisible --name '^About$' | head -1)
+about=$(timeout 20 xdotool search --sync --onlyvisible --name '^About$' | head -1) || true
+[ -n "$about" ] || fail "About window: it did not open"
 [ "$(property "$about" WM_TRANSIENT_FOR | sed -n 's/.*# //p')" = "$(hex "$main")" ] ||
     fail "About window: not transient for the main window: $(property "$about" WM_TRANSIENT_FOR)"
 [[ $(property "$about" _NET_WM_WINDOW_TYPE) =~ "= _NET_WM_WINDOW_TYPE_DIALOG" ]] ||
