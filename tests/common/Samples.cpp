@@ -50,6 +50,13 @@ bmpwriter::Picture fourBitTranslucent(int width, int height)
     return picture;
 }
 
+std::vector<std::uint8_t> transparentThenOpaque()
+{
+    const bmpwriter::Picture picture { 2, 1, { 0x00FF0000, 0xFF00FF00 } };
+    return bmpwriter::encode(
+        picture, bmpwriter::withHeader(bmpwriter::masked(16, bmpwriter::Argb4444), bmpwriter::Header::V3));
+}
+
 std::string testName(std::string_view description)
 {
     std::string name;

@@ -14,7 +14,12 @@ void FrameFolder::writeFrame(int n, int width, int height) const
 {
     const bmpwriter::Picture picture { width, height,
         std::vector<std::uint32_t>(static_cast<std::size_t>(width * height), frameColour(n)) };
-    folder_.write(std::filesystem::path("Pictures") / (std::to_string(n) + ".bmp"), bmpwriter::encode(picture, {}));
+    writeBytes(n, bmpwriter::encode(picture, {}));
+}
+
+void FrameFolder::writeBytes(int n, std::span<const std::uint8_t> bytes) const
+{
+    folder_.write(std::filesystem::path("Pictures") / (std::to_string(n) + ".bmp"), bytes);
 }
 
 void FrameFolder::writeFrames(int first, int last) const

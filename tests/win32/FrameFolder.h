@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 
 // A temporary program folder with its own Pictures folder, filled with small frames on demand. Each frame n is
 // one colour, frameColour(n), so a test can tell from the pixels which frame is shown.
@@ -17,6 +18,8 @@ public:
     // Frame n as a 24-bit Windows bitmap of the given size.
     void writeFrame(int n, int width = 600, int height = 400) const;
     void writeFrames(int first, int last) const;
+    // Frame n holding exactly these bytes.
+    void writeBytes(int n, std::span<const std::uint8_t> bytes) const;
 
     // 0xAARRGGBB, opaque.
     static std::uint32_t frameColour(int n);
