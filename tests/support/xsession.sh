@@ -14,7 +14,8 @@ start_xvfb() {
     exec {fd}<> <(:)
     Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
     xvfb=$!
-    read -r -t 10 display <&"$fd"
+    # Xvfb may take a while to start on a busy machine.
+    read -r -t 30 display <&"$fd" || { echo "FAIL: Xvfb did not start within 30 seconds" >&2; exit 1; }
     export DISPLAY=:$display
 }
 
