@@ -32,6 +32,41 @@ TEST_P(EveryFormat, DecodesToThePictureWritten)
 INSTANTIATE_TEST_SUITE_P(BitmapReader, EveryFormat, testing::ValuesIn(samples::everyFormat()),
     [](const testing::TestParamInfo<FormatCase>& param) { return samples::testName(param.param.name); });
 
+struct PaletteCase {
+    std::string name;
+    unsigned bits;
+    std::vector<std::uint32_t> palette;
+    std::uint32_t coloursUsed;
+    std::vector<std::uint8_t> row;
+    std::vector<std::uint32_t> shown;
+};
+
+std::ostream& operator<<(std::ostream& out, const PaletteCase& c)
+{
+    return out << c.name;
+}
+
+class ShortPalette : public testing::TestWithParam<PaletteCase> { };
+
+// The header's count of colours used ends the palette even where the file holds more entries before the pixels.
+TEST_P(ShortPalette, ShowsIndicesPastTheColoursUsedBlack)
+{
+    const PaletteCase& c = GetParam();
+    bmpwriter::Format format = bmpwriter::indexed(c.bits, c.palette);
+    format.coloursUsed = c.coloursUsed;
+    const std::vector<std::uint8_t> bytes = bmpwriter::assemble(format, static_cast<int>(c.shown.size()), 1, c.row);
+    common::BitmapReader reader;
+    EXPECT_EQ(reader.decode(bytes, "palette.bmp").pixels, c.shown);
+}
+
+constexpr std::uint32_t P0 = 0xFF102030, P1 = 0xFF405060, P2 = 0xFF708090, P3 = 0xFFA0B0C0, Black = 0xFF000000;
+
+INSTANTIATE_TEST_SUITE_P(BitmapReader, ShortPalette,
+    testing::Values(PaletteCase { "EightBits", 8, { P0, P1, P2, P3 }, 2, { 0, 1, 2, 3 }, { P0, P1, Black, Black } },
+        PaletteCase { "FourBits", 4, { P0, P1, P2, P3 }, 2, { 0x01, 0x23, 0, 0 }, { P0, P1, Black, Black } },
+        PaletteCase { "OneBit", 1, { P0, P1 }, 1, { 0x40, 0, 0, 0 }, { P0, Black } }),
+    [](const testing::TestParamInfo<PaletteCase>& param) { return param.param.name; });
+
 struct ChannelCase {
     std::string name;
     unsigned bits;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BmpWriter.h"
+#include "LargeAllocations.h"
 #include "Samples.h"
 #include "TempFolder.h"
 #include "common/BitmapLayout.h"
@@ -69,6 +70,19 @@ TEST(BitmapReader, AHeaderClaimingMoreThanTheFileHoldsTakesNoMemoryForIt)
 }
 #endif
 
+// The bound on a side is inclusive: a picture exactly as wide, or as tall, as allowed is shown.
+TEST(BitmapReader, ReadsPicturesAsLongAsTheBoundOnASide)
+{
+    for (const auto& [width, height] : { std::pair { 16384, 1 }, std::pair { 1, 16384 } }) {
+        const bmpwriter::Picture picture = samples::pattern(width, height, samples::sixteenColours());
+        common::BitmapReader reader;
+        const common::Image& image = reader.decode(bmpwriter::encode(picture, {}), "long.bmp");
+        EXPECT_EQ(image.width, width);
+        EXPECT_EQ(image.height, height);
+        EXPECT_TRUE(image.pixels == picture.pixels) << width << " × " << height;
+    }
+}
+
 // Some writers leave out the padding after the last row; nothing is read from it, so nothing is missing.
 TEST(BitmapReader, ReadsAFileWithoutItsLastRowsPadding)
 {
@@ -90,6 +104,21 @@ TEST(BitmapReader, KeepsItsPixelBufferForPicturesOfTheSameSize)
     EXPECT_EQ(reader.read(second).pixels.data(), buffer);
     EXPECT_EQ(reader.image().pixels.front(), 0xFF123456);
     EXPECT_EQ(reader.read(first).pixels.data(), buffer);
+}
+
+// Nor does the reader take new memory for the file's bytes: the next frame goes into the buffer the last one
+// used.
+TEST(BitmapReader, ReadsASecondFileOfTheSameSizeWithoutAllocating)
+{
+    TempFolder folder;
+    const auto first = folder.write("1.bmp", bmpwriter::encode(frame, {}));
+    const auto second = folder.write("2.bmp", bmpwriter::encode(samples::pattern(600, 400, { 0xFF123456 }), {}));
+    common::BitmapReader reader;
+    reader.read(first);
+    // No block as large as the smallest buffer the reader keeps, the one for the headers.
+    const LargeAllocations allocations(common::bitmap::HeadBytes);
+    EXPECT_EQ(reader.read(second).pixels.front(), 0xFF123456);
+    EXPECT_EQ(allocations.count(), 0);
 }
 
 // A run-length stream is found faulty only near its end; by then nothing of the picture before may be lost.

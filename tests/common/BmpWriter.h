@@ -26,6 +26,7 @@ enum Compression : std::uint32_t { Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3, A
 using Masks = std::array<std::uint32_t, 4>;
 inline constexpr Masks Rgb555 { 0x7C00, 0x03E0, 0x001F, 0 };
 inline constexpr Masks Rgb565 { 0xF800, 0x07E0, 0x001F, 0 };
+inline constexpr Masks Argb4444 { 0x0F00, 0x00F0, 0x000F, 0xF000 };
 inline constexpr Masks Xrgb8888 { 0xFF0000, 0xFF00, 0xFF, 0 };
 inline constexpr Masks Argb8888 { 0xFF0000, 0xFF00, 0xFF, 0xFF000000 };
 // Blue in the high byte and red in the low one, so that a reader ignoring the masks shows wrong colours.

@@ -39,6 +39,24 @@ const std::vector<std::uint32_t>& sixteenColours()
     return colours;
 }
 
+bmpwriter::Picture fourBitTranslucent(int width, int height)
+{
+    const auto channel = [](int steps) { return static_cast<std::uint32_t>(17 * (steps % 16)); };
+    bmpwriter::Picture picture { width, height, {} };
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.pixels.push_back(
+                channel(x + 5 * y) << 24 | channel(3 * x) << 16 | channel(y + 7) << 8 | channel(x + y));
+    return picture;
+}
+
+std::vector<std::uint8_t> transparentThenOpaque()
+{
+    const bmpwriter::Picture picture { 2, 1, { 0x00FF0000, 0xFF00FF00 } };
+    return bmpwriter::encode(
+        picture, bmpwriter::withHeader(bmpwriter::masked(16, bmpwriter::Argb4444), bmpwriter::Header::V3));
+}
+
 std::string testName(std::string_view description)
 {
     std::string name;

@@ -17,6 +17,14 @@ bmpwriter::Picture pattern(int width, int height, const std::vector<std::uint32_
 // Sixteen opaque colours that 5-5-5 and 5-6-5 pixels hold exactly.
 const std::vector<std::uint32_t>& sixteenColours();
 
+// Pixels in 0xAARRGGBB, every channel a multiple of 17, the alpha changing from pixel to pixel: what 4-bit
+// channels hold exactly.
+bmpwriter::Picture fourBitTranslucent(int width, int height);
+
+// 2 × 1, 16 bits with an alpha mask in a V3 header: a transparent red pixel, then an opaque green one. Drawn over
+// a background, the first shows the background and the second itself.
+std::vector<std::uint8_t> transparentThenOpaque();
+
 // A table row's description as a test name: letters and digits, the rest as underscores.
 std::string testName(std::string_view description);
 

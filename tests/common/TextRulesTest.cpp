@@ -54,6 +54,8 @@ INSTANTIATE_TEST_SUITE_P(TextRules, FullStop,
         FullStopCase { "NotAfterAQuoteBelowIt", "Cannot open \"x\"", "Cannot open \"x\"" },
         FullStopCase { "NotAfterABracketBelowIt", "cut short (3 of 9 bytes)", "cut short (3 of 9 bytes)" },
         FullStopCase { "AfterASlashAboveIt", "/tmp/", "/tmp/." }, FullStopCase { "AfterADigit", "error 5", "error 5." },
+        // C0 AE is a full stop written in two bytes, which UTF-8 forbids: it stands for no character at all.
+        FullStopCase { "AfterAnOverlongFullStop", "error \xC0\xAE", "error \xC0\xAE." },
         FullStopCase { "EmptyStaysEmpty", "", "" }),
     nameOf<FullStopCase>);
 

@@ -147,8 +147,10 @@ TEST_F(ScenarioStart, WhileAnotherRunPlaysBeginsFromTheStartAfterTheStill)
 TEST_F(ScenarioStart, RotorExitAfterShowAllKeepsLoopStartAndPassCount)
 {
     playback.start(Scenario::ShowAll);
-    while (window.clockOn)
+    // Show all is 66 ticks; a run that never ends must fail here, not hang.
+    for (int i = 0; i < 200 && window.clockOn; ++i)
         playback.tick();
+    ASSERT_FALSE(window.clockOn) << "Show all did not end by itself";
     playback.start(Scenario::RotorExit);
     EXPECT_EQ(playback.state(), (PlaybackState { Mode::smRotorExit, 34, 1, 68, 5 }));
 }

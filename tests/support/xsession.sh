@@ -19,7 +19,8 @@ start_xvfb() { # [width x height, 1024x768 unless given]
     exec {fd}<> <(:)
     Xvfb -displayfd "$fd" -screen 0 "${1:-1024x768}x24" -nolisten tcp >/dev/null 2>&1 &
     xvfb=$!
-    read -r -t 10 display <&"$fd"
+    # Xvfb may take a while to start on a busy machine.
+    read -r -t 30 display <&"$fd" || { echo "FAIL: Xvfb did not start within 30 seconds" >&2; exit 1; }
     export DISPLAY=:$display
 }
 
@@ -46,7 +47,9 @@ client_geometry() { # window
 # Waits for the main window and sets window to it, X and Y to its corner and menu to the menu bar's height above
 # the client area.
 find_main_window() {
-    window=$(xdotool search --sync --onlyvisible --name '^Kestrum$' | head -1)
+    # Bounded, as every wait here: a program that never shows its window fails the test instead of hanging it.
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kestrum$' | head -1) || true
+    [ -n "$window" ] || { echo "FAIL: the main window did not appear" >&2; exit 1; }
     client_geometry "$window"
     menu=$((HEIGHT - 495))
 }

@@ -117,7 +117,8 @@ choose_about() { # File menu, then the next menu to its left (Help) and its one 
     xdotool mousemove --sync 0 0
 }
 choose_about
-about=$(xdotool search --sync --onlyvisible --name '^About$' | head -1)
+about=$(timeout 20 xdotool search --sync --onlyvisible --name '^About$' | head -1) || true
+[ -n "$about" ] || fail "About window: it did not open"
 [ "$(property "$about" WM_TRANSIENT_FOR | sed -n 's/.*# //p')" = "$(hex "$main")" ] ||
     fail "About window: not transient for the main window: $(property "$about" WM_TRANSIENT_FOR)"
 [[ $(property "$about" _NET_WM_WINDOW_TYPE) =~ "= _NET_WM_WINDOW_TYPE_DIALOG" ]] ||
@@ -142,7 +143,8 @@ wait_for "main window: not active when About was minimised" is_active "$main"
 back_home() { client_geometry "$main" && [ "$X,$Y" = "$home" ]; }
 wait_for "main window: not in its place" back_home
 choose_about
-about=$(xdotool search --sync --onlyvisible --name '^About$' | head -1)
+about=$(timeout 20 xdotool search --sync --onlyvisible --name '^About$' | head -1) || true
+[ -n "$about" ] || fail "About window: did not open again"
 on_top_and_active() {
     is_normal "$about" && is_active "$about" &&
         [ "$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*, //')" = "$(hex "$about")" ]

@@ -16,7 +16,12 @@ void FrameFolder::writeFrame(int n, int width, int height) const
 
 void FrameFolder::writeFrame(int n, const bmpwriter::Picture& picture) const
 {
-    folder_.write(std::filesystem::path("Pictures") / (std::to_string(n) + ".bmp"), bmpwriter::encode(picture, {}));
+    writeBytes(n, bmpwriter::encode(picture, {}));
+}
+
+void FrameFolder::writeBytes(int n, std::span<const std::uint8_t> bytes) const
+{
+    folder_.write(std::filesystem::path("Pictures") / (std::to_string(n) + ".bmp"), bytes);
 }
 
 void FrameFolder::writeFrames(int first, int last) const

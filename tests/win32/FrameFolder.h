@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 
 // A temporary program folder with its own Pictures folder, filled with small frames on demand. Each frame n is
 // one colour, frameColour(n), so a test can tell from the pixels which frame is shown.
@@ -20,6 +21,8 @@ public:
     void writeFrames(int first, int last) const;
     // Frame n with these pixels, as a 24-bit Windows bitmap.
     void writeFrame(int n, const bmpwriter::Picture& picture) const;
+    // Frame n holding exactly these bytes.
+    void writeBytes(int n, std::span<const std::uint8_t> bytes) const;
 
     // 0xAARRGGBB, opaque.
     static std::uint32_t frameColour(int n);

@@ -27,7 +27,9 @@ done
 
 (cd "$work" && exec wine "$work/app/DEMO.V2.EXE") >/dev/null 2>&1 &
 app=$!
-window=$(xdotool search --sync --onlyvisible --name '^Kestrum$' | head -1)
+# Every wait is bounded: a program that never shows a window fails the test instead of hanging it.
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kestrum$' | head -1) || true
+[ -n "$window" ] || fail "the main window did not appear"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 # Without a window manager, Wine draws the frame itself: even borders left, right and below the client area.
 border=$(((WIDTH - 731) / 2))
@@ -98,7 +100,8 @@ sleep 1
 # frame; after OK the clock goes on trying it without a second report, and the user is in control at once.
 mv "$work/app/Pictures/3.bmp" "$work/3.bmp"
 click 60 111
-box=$(xdotool search --sync --onlyvisible --name '^Demo$' | head -1)
+box=$(timeout 20 xdotool search --sync --onlyvisible --name '^Demo$' | head -1) || true
+[ -n "$box" ] || fail "no report for the missing frame 3"
 # Held open for about eight ticks.
 for _ in $(seq 8); do
     sleep 0.2
@@ -127,7 +130,7 @@ expect_frame 5 "once frame 3 is back, Норма plays through it"
 [ "$(visible_windows '^Demo$')" = 0 ] || fail "a report opened for a frame that is back"
 
 menu 130 10 # Помощь → О программе
-xdotool search --sync --onlyvisible --name '^About$' >/dev/null
+timeout 20 xdotool search --sync --onlyvisible --name '^About$' >/dev/null || fail "the About window did not open"
 click 60 80 # the main window stays usable
 expect_frame 0 "Stop with the About window open"
 # Chosen again while open, it only comes back to the front.
