@@ -2,6 +2,7 @@
 #include "art/Painting.h"
 #include "art/Palette.h"
 #include "art/Periodic.h"
+#include "art/Pressure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +29,7 @@ QColor mix(const QColor& a, const QColor& b, double t)
 
 QColor pressedWater(const Scene& s)
 {
-    return mix(palette::water, palette::pressedWater, s.pressure);
+    return mix(palette::water, palette::pressedWater, pressure::darkness(s.pressure));
 }
 
 QColor stream()

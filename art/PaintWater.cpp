@@ -40,9 +40,9 @@ void conduit(QPainter& p, const Scene& s)
 
 void outflow(QPainter& p, const Scene& s)
 {
-    // The tail water always stands beyond Gate 2; before it the water is the turbine's, held there
-    // under the same pressure once the gate is down.
-    const QColor held = s.conduitFull ? mix(palette::water, pressedWater(s), s.gateClosed) : palette::emptyPipe;
+    // The tail water always stands beyond the outlet gate. Before it the water runs off as freely while
+    // the gate is open; once the gate is down it is the turbine's, held there under the same pressure.
+    const QColor held = !s.conduitFull ? palette::emptyPipe : s.gateClosed >= 1 ? pressedWater(s) : palette::water;
     tubeWall(p, outflowPath());
     tubeInside(p, outflowBeforeGate(), held);
     tubeInside(p, outflowAfterGate(), palette::water);
@@ -99,7 +99,7 @@ void drawHallFlood(QPainter& p, const Scene& s)
     water.lineTo(left, floorY);
     water.closeSubpath();
     QColor colour = palette::water;
-    colour.setAlpha(200);
+    colour.setAlpha(150);
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
     p.drawPath(water);

@@ -22,8 +22,10 @@ void drawMachine(QPainter& p, const Scene& s);
 void drawJets(QPainter& p, const Scene& s);
 void drawHallFlood(QPainter& p, const Scene& s);
 void drawColumn(QPainter& p, const Scene& s);
+void drawArrows(QPainter& p, const Scene& s);
 void drawRotor(QPainter& p, const Scene& s);
 void drawCover(QPainter& p, const Scene& s);
+void drawKey(QPainter& p, const Scene& s);
 void drawLabels(QPainter& p, const Scene& s);
 
 // Every solid part has the same dark outline.

@@ -55,6 +55,6 @@ INSTANTIATE_TEST_SUITE_P(Pictures, Stills,
         Probe { "Stopped_Gate2ShutsTheOutflow", 0, { 430, 364 }, art::palette::gate },
         Probe { "Stopped_TailWaterBeyondGate2", 0, { 470, 364 }, art::palette::water },
         // Standing water: the stretch Gate 2 blocks is as dark as the pressed water in the conduit.
-        Probe { "HeldWater_DarkBeforeGate2", 44, { 400, 364 }, art::palette::pressedWater },
-        Probe { "HeldWater_LightBeyondGate2", 44, { 470, 364 }, art::palette::water }),
+        Probe { "HeldWater_DarkBeforeGate2", 38, { 400, 364 }, art::palette::pressedWater },
+        Probe { "HeldWater_LightBeyondGate2", 38, { 470, 364 }, art::palette::water }),
     CaseName {});
