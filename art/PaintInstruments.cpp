@@ -55,9 +55,9 @@ void gauge(QPainter& p, const Scene& s)
 
     const double band = gaugeRadius - 4;
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(60, 160, 70), 4, Qt::SolidLine, Qt::FlatCap));
+    p.setPen(QPen(palette::gaugeNormal, 4, Qt::SolidLine, Qt::FlatCap));
     dialArc(p, band, 0.3, pressure::normal);
-    p.setPen(QPen(QColor(240, 170, 30), 4, Qt::SolidLine, Qt::FlatCap));
+    p.setPen(QPen(palette::gaugeWarning, 4, Qt::SolidLine, Qt::FlatCap));
     dialArc(p, band, pressure::normal, pressure::coverLimit);
     p.setPen(QPen(palette::pressureArrow, 4, Qt::SolidLine, Qt::FlatCap));
     dialArc(p, band, pressure::coverLimit, 1);

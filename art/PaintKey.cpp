@@ -64,11 +64,11 @@ void power(QPainter& p, const Scene& s)
     for (const double x : { powerSign.center().x() - 8, powerSign.center().x() + 8 })
         p.drawLine(QPointF(x, powerSign.bottom()), QPointF(x, archTop));
     const bool on = s.power > 0;
-    outlined(p, on ? QColor(255, 244, 196) : palette::labelBox, 1);
+    outlined(p, on ? palette::powerSign : palette::labelBox, 1);
     p.drawRoundedRect(powerSign, 3, 3);
     const QRectF bolt(powerSign.left() + 6, powerSign.top() + 3, 12, powerSign.height() - 6);
     p.setPen(QPen(palette::outline, 1));
-    p.setBrush(on ? mix(palette::labelBox, QColor(250, 200, 0), std::clamp(s.power, 0.3, 1.0)) : palette::labelBox);
+    p.setBrush(on ? mix(palette::powerSign, palette::power, std::clamp(s.power, 0.3, 1.0)) : palette::labelBox);
     p.drawPolygon(lightning(bolt));
     p.setFont(tagFont());
     p.setPen(palette::labelText);
