@@ -281,6 +281,18 @@ std::vector<Stream> pours(const Scene& s)
     return streams;
 }
 
+QPainterPath welling(const Scene& s)
+{
+    const double off = std::clamp(s.rotorOut * static_cast<double>(rotorFlight.size() - 1) - ridingKeys, 0.0, 1.0);
+    if (off <= 0 || s.spray <= 0)
+        return {};
+    const double surface = floorY - s.hallWater;
+    QPainterPath mound({ pit.left() + 2, surface + 2 });
+    mound.quadTo({ pit.center().x(), surface - 28 * off * s.spray }, { pit.right() - 2, surface + 2 });
+    mound.closeSubpath();
+    return mound;
+}
+
 double spillWidth(const Scene& s)
 {
     return 3 + 5 * spill(s);
@@ -316,6 +328,7 @@ std::vector<Part> movingParts(const Scene& s)
     for (const QPointF& drop : drops(s))
         water.addEllipse(drop, dropRadius, dropRadius);
     water.addRect(column(s));
+    water.addPath(welling(s));
     for (const Stream& pour : pours(s))
         water.addPath(stroked(pour.path, pour.width));
     if (spill(s) > 0)

@@ -46,6 +46,13 @@ void redArrow(QPainter& p, const QPolygonF& arrow, double strength)
     p.drawPolygon(arrow);
 }
 
+void snappedBolt(QPainter& p, const QPointF& at)
+{
+    p.setPen(QPen(palette::pressureArrow, 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(at + QPointF(-3, -3), at + QPointF(3, 3));
+    p.drawLine(at + QPointF(3, -3), at + QPointF(-3, 3));
+}
+
 void flowMarks(QPainter& p, const QPainterPath& path, double phase, double strength)
 {
     if (strength <= 0)

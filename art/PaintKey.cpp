@@ -14,7 +14,7 @@ using namespace layout;
 
 namespace {
 
-constexpr double rowHeight = 15;
+constexpr double rowHeight = 14;
 constexpr double swatch = 18;
 
 // A bolt of lightning, the sign of current, in a box of the given size.
@@ -32,7 +32,7 @@ void key(QPainter& p)
     p.setFont(keyFont());
     const double left = legend.left() + 5;
     const auto row = [&](int i) { return QRectF(left, legend.top() + 3 + i * rowHeight, swatch, rowHeight - 4); };
-    const QStringList texts { "вода", "высокое давление", "сила воды, подъём", "течение воды" };
+    const QStringList texts { "вода", "высокое давление", "сила воды, подъём", "течение воды", "лопнувший болт" };
 
     p.setPen(Qt::NoPen);
     p.setBrush(palette::water);
@@ -51,6 +51,8 @@ void key(QPainter& p)
     p.drawRect(row(3));
     p.setPen(QPen(palette::waterMark, 2, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(QPointF(left + 3, row(3).center().y()), QPointF(left + swatch - 3, row(3).center().y()));
+
+    snappedBolt(p, row(4).center());
 
     p.setPen(palette::labelText);
     for (int i = 0; i < texts.size(); ++i)

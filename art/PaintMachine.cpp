@@ -54,9 +54,7 @@ void bolts(QPainter& p, const Scene& s)
     for (int i = 0; i < motion::boltCount; ++i) {
         const QPointF bolt = at[static_cast<std::size_t>(i)];
         if (i < s.boltsBroken) {
-            p.setPen(QPen(palette::pressureArrow, 2, Qt::SolidLine, Qt::RoundCap));
-            p.drawLine(bolt + QPointF(-3, -9), bolt + QPointF(3, -3));
-            p.drawLine(bolt + QPointF(3, -9), bolt + QPointF(-3, -3));
+            snappedBolt(p, bolt + QPointF(0, -6));
         } else {
             outlined(p, palette::outline, 1);
             p.drawRect(QRectF(bolt.x() - 1, bolt.y() - 8, 2, 12));

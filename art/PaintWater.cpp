@@ -77,6 +77,9 @@ void drawJets(QPainter& p, const Scene& s)
     p.save();
     // Water falls back onto the floor; it never shows inside the concrete.
     p.setClipPath(waterRoom(), Qt::IntersectClip);
+    p.setPen(QPen(palette::waterMark, 1.5));
+    p.setBrush(colour);
+    p.drawPath(motion::welling(s));
     for (const motion::Stream& jet : motion::jets(s))
         p.strokePath(jet.path, QPen(colour, jet.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     for (const motion::Stream& jet : motion::jets(s))

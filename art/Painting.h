@@ -37,6 +37,8 @@ QColor pressedWater(const Scene& s);
 QColor stream();
 // A red arrow, bolder as the force it shows grows.
 void redArrow(QPainter& p, const QPolygonF& arrow, double strength);
+// A red cross where a bolt has snapped.
+void snappedBolt(QPainter& p, const QPointF& at);
 // Light dashes that travel along `path` as `phase` grows; whole phases look the same.
 void flowMarks(QPainter& p, const QPainterPath& path, double phase, double strength);
 // A water surface from `left` to `right` with small waves that travel right as `phase` grows.

@@ -88,7 +88,7 @@ QFont tagFont()
 QFont keyFont()
 {
     QFont font("DejaVu Sans");
-    font.setPixelSize(11);
+    font.setPixelSize(10);
     return font;
 }
 
