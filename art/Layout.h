@@ -82,7 +82,7 @@ inline constexpr QRectF powerSign { 268, 4, 124, 22 };
 
 QPainterPath conduitPath();
 QPainterPath outflowPath();
-// The outflow up to Gate 2, where the water stands when the gate is shut, and on from it.
+// The outflow up to the outlet gate, where the water stands when the gate is shut, and on from it.
 QPainterPath outflowBeforeGate();
 QPainterPath outflowAfterGate();
 

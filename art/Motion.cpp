@@ -172,12 +172,6 @@ QPolygonF shaftOutline(const Scene& s)
     return rotorTilt(s).map(QPolygonF(shaft));
 }
 
-QPointF rotorCrown(const Scene& s)
-{
-    const QRectF body = rotorBody(s);
-    return rotorTilt(s).map(QPointF(body.center().x(), body.top()));
-}
-
 std::array<Pose, 2> coverPoses(const Scene& s)
 {
     // A seated cover jumps under pressure; a flying one has left its seat for good.

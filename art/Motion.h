@@ -31,14 +31,13 @@ struct Pose {
     double angle;
 };
 
-// The rotor: where it stands, its outline before the turn and the box around it after, its outline
-// and its shaft's as drawn, and the middle of its top as drawn.
+// The rotor: where it stands, its outline before the turn and the box around it after, and its
+// outline and its shaft's as drawn.
 Pose rotorPose(const Scene& s);
 QRectF rotorBody(const Scene& s);
 QRectF rotorRect(const Scene& s);
 QPolygonF rotorOutline(const Scene& s);
 QPolygonF shaftOutline(const Scene& s);
-QPointF rotorCrown(const Scene& s);
 
 // The two halves of the cover.
 std::array<Pose, 2> coverPoses(const Scene& s);

@@ -28,7 +28,7 @@ void conduit(QPainter& p, const Scene& s)
 {
     tubeWall(p, conduitPath());
     tubeInside(p, conduitPath(), s.conduitFull ? pressedWater(s) : palette::emptyPipe);
-    // Behind a shut Gate 1 the reservoir still stands in the conduit's mouth.
+    // Behind a shut intake gate the reservoir still stands in the conduit's mouth.
     if (!s.intakeOpen) {
         p.setPen(Qt::NoPen);
         p.setBrush(palette::water);
