@@ -20,14 +20,15 @@ using namespace layout;
 namespace {
 
 // Where a cover half is at each seventh of its flight; the runs key the flight to whole sevenths, one
-// a frame, so no step is longer than about 32 pixels or 40 degrees. The left half swings up about its
-// outer edge into the gap beside the rotor, rises out of the pit and comes to lean against the wall.
-constexpr std::array<Pose, 8> leftFlight { { { 271, 293, 0 }, { 266, 276, -35 }, { 249, 258, -75 }, { 243, 228, -90 },
-    { 243, 196, -92 }, { 232, 166, -100 }, { 218, 168, -108 }, { 213, 183, -110 } } };
+// a frame, so no step is longer than about 33 pixels or 40 degrees. The left half swings up about its
+// outer edge into the gap beside the rotor, rises out of the pit along the rotor's side, clear of the
+// water rising along the pit's wall, and comes to lean against the hall's wall.
+constexpr std::array<Pose, 8> leftFlight { { { 271, 293, 0 }, { 266, 276, -35 }, { 253, 256, -75 }, { 251, 228, -90 },
+    { 250, 196, -92 }, { 236, 168, -100 }, { 218, 168, -108 }, { 213, 183, -110 } } };
 // The right half takes the same way out on its side, turns over and lands flat between the pit and the
 // outlet gate.
-constexpr std::array<Pose, 8> rightFlight { { { 329, 293, 0 }, { 334, 276, 35 }, { 351, 258, 75 }, { 357, 228, 90 },
-    { 357, 196, 92 }, { 372, 172, 120 }, { 391, 184, 160 }, { 395.5, 204.5, 180 } } };
+constexpr std::array<Pose, 8> rightFlight { { { 329, 293, 0 }, { 334, 276, 35 }, { 347, 256, 75 }, { 349, 228, 90 },
+    { 350, 196, 92 }, { 372, 172, 120 }, { 391, 184, 160 }, { 395.5, 204.5, 180 } } };
 
 // The rotor's way out, from home to lying on its side, one key a frame: water lifts it straight up
 // until it clears the floor, then it tips over to the right, off the water, and comes down on the
@@ -75,11 +76,11 @@ QPolygonF upArrow(double x, double bottom, double tip, double strength)
         { x + half, neck }, { x + half, bottom } };
 }
 
-// Up from the turbine through the opening the cover left, out of the gap beside the rotor and over
-// the hall floor. `reach` scales the arch, so a fan of them spreads.
+// Up from the turbine through the opening the cover left, up the pit's wall and over the
+// hall floor. `reach` scales the arch, so a fan of them spreads.
 QPainterPath jetPath(int side, double spray, double reach)
 {
-    const double gap = shaftX + side * (pit.width() + rotorHome.width()) / 4;
+    const double gap = shaftX + side * (pit.width() / 2 - 6);
     const double across = side * (6 + 16 * spray) * reach;
     const double rise = (26 + 54 * spray) * reach;
     QPainterPath path({ shaftX + side * 30, throat.bottom() });

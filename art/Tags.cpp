@@ -5,11 +5,13 @@
 #include "art/Motion.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
 
 #include <QFontMetricsF>
+#include <QPainterPathStroker>
 
 namespace art {
 
@@ -38,19 +40,48 @@ QString gateState(double closed)
     return closed <= 0 ? "открыт" : closed >= 1 ? "закрыт" : "закрывается";
 }
 
-// Seated, by the right half's outer bolt; once come to rest, by the left half's top against the wall.
-// In flight the halves pass through the water rising beside the rotor, where no leader could reach
-// them without crossing it.
-std::optional<Tag> coverTag(const Scene& s)
+// The leader and the card: what a tag covers.
+QPainterPath covered(const Tag& tag)
 {
-    const auto [left, right] = motion::coverPoses(s);
+    QPainterPath line(tag.anchor);
+    line.lineTo(tag.centre);
+    QPainterPathStroker stroker;
+    stroker.setWidth(1);
+    QPainterPath area = stroker.createStroke(line);
+    area.addRect(tagCard(tag));
+    return area;
+}
+
+// Seated, by the right half's outer bolt. Loose, the halves cross the water rising beside the rotor,
+// so the tag takes the first of a few places on ground or sky from which a leader reaches a half in
+// sight without crossing anything else that moves or another tag.
+std::optional<Tag> coverTag(const Scene& s, const std::vector<Tag>& others)
+{
+    const std::array<motion::Pose, 2> halves = motion::coverPoses(s);
     if (s.coverOut == 0)
-        return Tag { "Крышка", "cover", { right.x + 20, right.y }, { 384, 318 } };
-    if (s.coverOut < 1)
-        return std::nullopt;
-    const double a = left.angle * std::numbers::pi / 180;
-    const QPointF top(left.x + 20 * std::cos(a), left.y + 20 * std::sin(a));
-    return Tag { "Крышка", "cover", top, { 150, 160 } };
+        return Tag { "Крышка", "cover", { halves[1].x + 20, halves[1].y }, { 384, 318 } };
+    const std::vector<motion::Part> parts = motion::movingParts(s);
+    const QPolygonF rotor = motion::rotorOutline(s);
+    // A leader across the hall floor would read as a crack in it.
+    QPainterPath floor;
+    floor.addRect(QRectF(QPointF(foundation.left(), floorY), QPointF(pit.left(), floorY + 7)));
+    floor.addRect(QRectF(QPointF(pit.right(), floorY), QPointF(foundation.right(), floorY + 7)));
+    for (const QPointF spot : { QPointF(150, 160), QPointF(384, 318), QPointF(250, 96), QPointF(150, 232) })
+        for (const motion::Pose& half : halves)
+            for (const double along : { 0.0, -24.0, 24.0 }) {
+                const double a = half.angle * std::numbers::pi / 180;
+                const Tag tag { "Крышка", "cover", { half.x + along * std::cos(a), half.y + along * std::sin(a) },
+                    spot };
+                const QPainterPath area = covered(tag);
+                const auto clear
+                    = [&](const motion::Part& part) { return part.name == tag.part || !area.intersects(part.area); };
+                const auto apart = [&](const Tag& other) { return !tagCard(other).intersects(tagCard(tag)); };
+                if (!rotor.containsPoint(tag.anchor, Qt::OddEvenFill) && !area.intersects(floor)
+                    && std::all_of(parts.begin(), parts.end(), clear)
+                    && std::all_of(others.begin(), others.end(), apart))
+                    return tag;
+            }
+    return std::nullopt;
 }
 
 } // namespace
@@ -72,7 +103,7 @@ std::vector<Tag> tags(const Scene& s)
         { "Выходной\nзатвор\n" + gateState(s.gateClosed), "outlet gate", { gateX + gateWidth - 2, 198 }, { 540, 122 } },
         { "Нижний бьеф", "tail water", { 550, 322 }, { 550, 348 } },
     };
-    if (const std::optional<Tag> cover = coverTag(s))
+    if (const std::optional<Tag> cover = coverTag(s, all))
         all.push_back(*cover);
     return all;
 }

@@ -85,17 +85,14 @@ TEST(Tags, SpeakRussian)
 // halves go unnamed while they pass through the water beside the rotor.
 TEST(Tags, NameEveryPartInSight)
 {
-    const QStringList always { "reservoir", "intake gate", "conduit", "gauge", "rotor", "turbine", "outlet gate",
-        "tail water" };
+    const QStringList always { "reservoir", "intake gate", "conduit", "gauge", "rotor", "cover", "turbine",
+        "outlet gate", "tail water" };
     for (const auto& [picture, scene] : everyPicture()) {
         SCOPED_TRACE(picture);
         QStringList named;
         for (const art::Tag& tag : art::tags(scene))
             named << tag.part;
-        QStringList expected = always;
-        if (scene.coverOut == 0 || scene.coverOut >= 1)
-            expected << "cover";
-        for (const QString& part : expected)
+        for (const QString& part : always)
             EXPECT_TRUE(named.contains(part)) << "no tag names the " << part.toStdString();
     }
 }
