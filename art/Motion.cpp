@@ -276,6 +276,16 @@ std::vector<Stream> pours(const Scene& s)
     return streams;
 }
 
+QPainterPath bypass(const Scene& s)
+{
+    if (s.coverOut <= 0)
+        return {};
+    QPainterPath way({ turbineCentre.x() - 36, turbineCentre.y() });
+    way.quadTo({ shaftX - 18, turbineCentre.y() }, { shaftX - 18, throat.top() });
+    way.lineTo(shaftX - 18, floorY);
+    return way;
+}
+
 QPainterPath welling(const Scene& s)
 {
     const double off = std::clamp(s.rotorOut * static_cast<double>(rotorFlight.size() - 1) - ridingKeys, 0.0, 1.0);
@@ -324,6 +334,7 @@ std::vector<Part> movingParts(const Scene& s)
         water.addEllipse(drop, dropRadius, dropRadius);
     water.addRect(column(s));
     water.addPath(welling(s));
+    water.addPath(stroked(bypass(s), 3));
     for (const Stream& pour : pours(s))
         water.addPath(stroked(pour.path, pour.width));
     if (spill(s) > 0)

@@ -68,6 +68,9 @@ inline constexpr double dropRadius = 2.5;
 // water pouring off from under it on both sides.
 QRectF column(const Scene& s);
 std::vector<Stream> pours(const Scene& s);
+// Once the cover is gone, the way the conduit's water takes instead of the runner: out of the
+// turbine's side, up through the opening and into the pit; empty while the cover holds.
+QPainterPath bypass(const Scene& s);
 // Once the rotor is off the water, the water welling up over the whole mouth of the open pit.
 QPainterPath welling(const Scene& s);
 // How much of the flood runs out of the door, 0 … 1, and how wide that stream is.

@@ -80,6 +80,7 @@ void drawJets(QPainter& p, const Scene& s)
     p.setPen(QPen(palette::waterMark, 1.5));
     p.setBrush(colour);
     p.drawPath(motion::welling(s));
+    flowMarks(p, motion::bypass(s), s.conduitPhase, s.conduitFlow);
     for (const motion::Stream& jet : motion::jets(s))
         p.strokePath(jet.path, QPen(colour, jet.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     for (const motion::Stream& jet : motion::jets(s))
