@@ -21,16 +21,13 @@ inline constexpr double highLevel = 50;
 inline constexpr double damLeft = 58;
 inline constexpr double damRight = 80;
 inline constexpr double damCrest = 38;
-// The conduit leaves the reservoir through the dam, behind Gate 1, the intake gate, which slides in a
-// slot from a hoist on the crest.
+// The conduit leaves the reservoir through the dam, behind the intake gate, which slides in a slot
+// from a hoist on the crest.
 inline constexpr double conduitMouthY = 136;
 inline constexpr double intakeX = damLeft + 3;
-inline constexpr double intakeWidth = 10;
-inline constexpr double intakeHeight = 34;
-inline constexpr QRectF hoist { damLeft + 1, damCrest - 9, 16, 9 };
-// A pressure gauge on a riser from the conduit, standing clear of the hill.
-inline constexpr QPointF gaugeCentre { 130, 84 };
-inline constexpr double gaugeRadius = 17;
+inline constexpr double intakeWidth = 14;
+inline constexpr double intakeHeight = 40;
+inline constexpr QRectF hoist { damLeft + 1, damCrest - 10, 18, 10 };
 
 // Machine hall: walls up to the springing of the arch, the arch above.
 inline constexpr double floorY = 210;
@@ -41,13 +38,21 @@ inline constexpr double archPen = 9;
 // A door in the right wall; water that stands on the floor up to its sill runs out through it.
 inline constexpr double doorTop = 148;
 inline constexpr double floodSill = 22;
+// The pressure gauge on the hall's left wall, on a pipe from the conduit where it enters the hall,
+// just before the turbine.
+inline constexpr QPointF gaugeCentre { 217, 128 };
+inline constexpr double gaugeRadius = 17;
+inline constexpr QPointF gaugeTap { 184, 254 };
 
-// The rotor's pit in the hall floor, the cover seat at its bottom, and the rotor at home in it.
-inline constexpr QRectF pit { 240, floorY, 120, 78 };
+// The rotor's pit in the hall floor, the cover seat at its bottom, and the rotor at home in it; the
+// gaps beside the rotor are wide enough to show what passes through them.
+inline constexpr QRectF pit { 228, floorY, 144, 78 };
 inline constexpr QRectF coverSeat { 244, 288, 112, 10 };
-inline constexpr QRectF rotorHome { 258, 220, 84, 62 };
+inline constexpr QRectF rotorHome { 258, 220, 84, 50 };
 inline constexpr double shaftX = 300;
 inline constexpr double shaftWidth = 10;
+// Down to the runner's hub.
+inline constexpr double shaftLength = 46;
 
 inline constexpr QPointF turbineCentre { 300, 326 };
 inline constexpr double turbineRx = 46;
@@ -62,16 +67,22 @@ inline constexpr double conduitWall = 4;
 inline constexpr double channelY = 364;
 inline constexpr QRectF tailWater { 500, 300, 100, groundTop - 300 };
 
-// Gate 2 slides in a slot from the hall floor down across the outflow channel.
+// The outlet gate slides in a slot from the hall floor down across the outflow channel, hung from a
+// hoist on a frame standing on the floor.
 inline constexpr double gateX = 424;
 inline constexpr double gateWidth = 12;
 inline constexpr double gateHeight = 190;
 inline constexpr double gateOpenTop = 96;
 inline constexpr double gateClosedTop = groundTop - 2 - gateHeight;
+inline constexpr QRectF gateHoist { gateX - 5, 80, gateWidth + 10, 9 };
+
+// A key to the colours and arrows, top right, and the sign of the power sent out, top middle.
+inline constexpr QRectF legend { 462, 3, 135, 74 };
+inline constexpr QRectF powerSign { 268, 4, 124, 22 };
 
 QPainterPath conduitPath();
 QPainterPath outflowPath();
-// The outflow up to Gate 2, where the water stands when the gate is shut, and on from it.
+// The outflow up to the outlet gate, where the water stands when the gate is shut, and on from it.
 QPainterPath outflowBeforeGate();
 QPainterPath outflowAfterGate();
 

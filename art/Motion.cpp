@@ -3,6 +3,7 @@
 
 #include "art/Layout.h"
 #include "art/Periodic.h"
+#include "art/Pressure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,14 +19,25 @@ using namespace layout;
 
 namespace {
 
-// Where a cover half is at each fifth of its flight; the runs key the flight to whole fifths, one a
-// frame. The left half swings up about its outer edge into the gap beside the rotor, behind it,
-// rises out of the pit and comes to lean against the wall.
-constexpr std::array<Pose, 6> leftFlight { { { 271, 293, 0 }, { 267.9, 274.5, -40 }, { 251.3, 261.5, -85 },
-    { 248, 205, -95 }, { 226, 160, -115 }, { 216.5, 183.6, -120 } } };
-// The right half takes the same way out on its side and lands flat between the pit and Gate 2.
-constexpr std::array<Pose, 6> rightFlight { { { 329, 293, 0 }, { 332.1, 274.5, 40 }, { 348.7, 261.5, 85 },
-    { 352, 205, 95 }, { 374, 160, 115 }, { 392, 204.5, 180 } } };
+// Where a cover half is at each seventh of its flight; the runs key the flight to whole sevenths, one
+// a frame, so no step is longer than about 33 pixels or 40 degrees. The left half swings up about its
+// outer edge into the gap beside the rotor, rises out of the pit along the rotor's side, clear of the
+// water rising along the pit's wall, and comes to lean against the hall's wall.
+constexpr std::array<Pose, 8> leftFlight { { { 271, 293, 0 }, { 266, 276, -35 }, { 253, 256, -75 }, { 251, 228, -90 },
+    { 250, 196, -92 }, { 236, 168, -100 }, { 218, 168, -108 }, { 213, 183, -110 } } };
+// The right half takes the same way out on its side, turns over and lands flat between the pit and the
+// outlet gate.
+constexpr std::array<Pose, 8> rightFlight { { { 329, 293, 0 }, { 334, 276, 35 }, { 347, 256, 75 }, { 349, 228, 90 },
+    { 350, 196, 92 }, { 372, 172, 120 }, { 391, 184, 160 }, { 395.5, 204.5, 180 } } };
+
+// The rotor's way out, from home to lying on its side, one key a frame: water lifts it straight up
+// until it clears the floor, then it tips over to the right, off the water, and comes down on the
+// fallen cover half beside the pit.
+constexpr std::array<Pose, 10> rotorFlight { { { 300, 245, 0 }, { 300, 231, 0 }, { 300, 211, 0 }, { 300, 191, 0 },
+    { 300, 175, 0 }, { 308, 163, 10 }, { 326, 157, 32 }, { 350, 155, 56 }, { 375, 157, 76 },
+    { 397, 204.5 - coverThickness / 2 - 42, 90 } } };
+// While upright the rotor rides on the water rising under it.
+constexpr double ridingKeys = 4;
 
 Pose poseAt(std::span<const Pose> flight, double t)
 {
@@ -39,12 +51,20 @@ Pose poseAt(std::span<const Pose> flight, double t)
 
 QTransform rotorTilt(const Scene& s)
 {
-    const QPointF centre = rotorBody(s).center();
+    const Pose pose = rotorPose(s);
     QTransform tilt;
-    tilt.translate(centre.x(), centre.y());
-    tilt.rotate(s.rotorTilt);
-    tilt.translate(-centre.x(), -centre.y());
+    tilt.translate(pose.x, pose.y);
+    tilt.rotate(pose.angle);
+    tilt.translate(-pose.x, -pose.y);
     return tilt;
+}
+
+QTransform placed(const Pose& pose)
+{
+    QTransform place;
+    place.translate(pose.x, pose.y);
+    place.rotate(pose.angle);
+    return place;
 }
 
 QPolygonF upArrow(double x, double bottom, double tip, double strength)
@@ -56,13 +76,13 @@ QPolygonF upArrow(double x, double bottom, double tip, double strength)
         { x + half, neck }, { x + half, bottom } };
 }
 
-// Up from the turbine through the opening the cover left, out of the gap beside the rotor and over
-// the hall floor. `reach` scales the arch, so a fan of them spreads.
+// Up from the turbine through the opening the cover left, up the pit's wall and over the
+// hall floor. `reach` scales the arch, so a fan of them spreads.
 QPainterPath jetPath(int side, double spray, double reach)
 {
-    const double gap = shaftX + side * (pit.width() / 2 - 9);
-    const double across = side * (12 + 30 * spray) * reach;
-    const double rise = (30 + 80 * spray) * reach;
+    const double gap = shaftX + side * (pit.width() / 2 - 6);
+    const double across = side * (6 + 16 * spray) * reach;
+    const double rise = (26 + 54 * spray) * reach;
     QPainterPath path({ shaftX + side * 30, throat.bottom() });
     path.quadTo({ gap, throat.top() }, { gap, pit.bottom() - 12 });
     path.lineTo(gap, floorY);
@@ -122,12 +142,18 @@ QLineF intakeStem(const Scene& s)
 QLineF gateStem(const Scene& s)
 {
     const double middle = gateX + gateWidth / 2;
-    return { middle, archUnderside(middle), middle, gateTop(s) };
+    return { middle, gateHoist.bottom(), middle, gateTop(s) };
+}
+
+Pose rotorPose(const Scene& s)
+{
+    return poseAt(rotorFlight, s.rotorOut);
 }
 
 QRectF rotorBody(const Scene& s)
 {
-    return rotorHome.translated(0, -s.rotorLift);
+    const Pose pose = rotorPose(s);
+    return rotorHome.translated(pose.x - rotorHome.center().x(), pose.y - rotorHome.center().y());
 }
 
 QRectF rotorRect(const Scene& s)
@@ -143,14 +169,8 @@ QPolygonF rotorOutline(const Scene& s)
 QPolygonF shaftOutline(const Scene& s)
 {
     const QRectF body = rotorBody(s);
-    const QRectF shaft(shaftX - shaftWidth / 2, body.bottom(), shaftWidth, turbineCentre.y() - rotorHome.bottom());
+    const QRectF shaft(body.center().x() - shaftWidth / 2, body.bottom(), shaftWidth, shaftLength);
     return rotorTilt(s).map(QPolygonF(shaft));
-}
-
-QPointF rotorCrown(const Scene& s)
-{
-    const QRectF body = rotorBody(s);
-    return rotorTilt(s).map(QPointF(body.center().x(), body.top()));
 }
 
 std::array<Pose, 2> coverPoses(const Scene& s)
@@ -165,26 +185,39 @@ std::array<Pose, 2> coverPoses(const Scene& s)
 
 QPolygonF coverHalf(const Pose& pose)
 {
-    QTransform place;
-    place.translate(pose.x, pose.y);
-    place.rotate(pose.angle);
-    return place.map(QPolygonF(QRectF(-coverLength / 2, -coverThickness / 2, coverLength, coverThickness)));
+    return placed(pose).map(QPolygonF(QRectF(-coverLength / 2, -coverThickness / 2, coverLength, coverThickness)));
+}
+
+std::array<QPointF, boltCount> boltsAt(const Scene& s)
+{
+    const auto [left, right] = coverPoses(s);
+    return { placed(left).map(QPointF(-20, 0)), placed(right).map(QPointF(20, 0)), placed(left).map(QPointF(20, 0)),
+        placed(right).map(QPointF(-20, 0)) };
+}
+
+double pressureArrowStrength(const Scene& s)
+{
+    return std::clamp((s.pressure - pressure::normal) / (pressure::rotorLift - pressure::normal), 0.0, 1.0);
 }
 
 std::vector<QPolygonF> pressureArrows(const Scene& s)
 {
-    if (s.pressure <= 0 || s.coverOut > 0)
+    const double strength = pressureArrowStrength(s);
+    if (strength <= 0 || static_cast<double>(s.rotorOut) * (rotorFlight.size() - 1) > ridingKeys)
         return {};
-    return { upArrow(shaftX - 30, turbineCentre.y() + 22, coverSeat.bottom() + 1, s.pressure),
-        upArrow(shaftX + 30, turbineCentre.y() + 22, coverSeat.bottom() + 1, s.pressure) };
+    // Up from the turbine at the cover's seat: on the cover while it holds, then on what the water
+    // carries up through the opening.
+    const double bottom = turbineCentre.y() + 22;
+    const double tip = coverSeat.bottom() + 1;
+    return { upArrow(shaftX - 30, bottom, tip, strength), upArrow(shaftX + 30, bottom, tip, strength) };
 }
 
 std::vector<QPolygonF> levelArrows(const Scene& s)
 {
-    const double level = std::lerp(normalLevel, highLevel, s.headLevel);
-    if (normalLevel - level < 12)
+    if (s.levelRise <= 0)
         return {};
-    return { upArrow(30, normalLevel - 2, level + 3, s.headLevel) };
+    const double level = std::lerp(normalLevel, highLevel, s.headLevel);
+    return { upArrow(30, level + 16, level - 12, s.levelRise) };
 }
 
 std::vector<Stream> jets(const Scene& s)
@@ -218,7 +251,8 @@ std::vector<QPointF> drops(const Scene& s)
 
 QRectF column(const Scene& s)
 {
-    if (s.rotorLift <= 0 || s.spray <= 0)
+    const double key = s.rotorOut * static_cast<double>(rotorFlight.size() - 1);
+    if (key <= 0 || key > ridingKeys || s.spray <= 0)
         return {};
     return { QPointF(rotorHome.left(), rotorBody(s).center().y()), QPointF(rotorHome.right(), pit.bottom()) };
 }
@@ -240,6 +274,28 @@ std::vector<Stream> pours(const Scene& s)
         streams.push_back({ path, 5 });
     }
     return streams;
+}
+
+QPainterPath bypass(const Scene& s)
+{
+    if (s.coverOut <= 0)
+        return {};
+    QPainterPath way({ turbineCentre.x() - 36, turbineCentre.y() });
+    way.quadTo({ shaftX - 18, turbineCentre.y() }, { shaftX - 18, throat.top() });
+    way.lineTo(shaftX - 18, floorY);
+    return way;
+}
+
+QPainterPath welling(const Scene& s)
+{
+    const double off = std::clamp(s.rotorOut * static_cast<double>(rotorFlight.size() - 1) - ridingKeys, 0.0, 1.0);
+    if (off <= 0 || s.spray <= 0)
+        return {};
+    const double surface = floorY - s.hallWater;
+    QPainterPath mound({ pit.left() + 2, surface + 2 });
+    mound.quadTo({ pit.center().x(), surface - 28 * off * s.spray }, { pit.right() - 2, surface + 2 });
+    mound.closeSubpath();
+    return mound;
 }
 
 double spillWidth(const Scene& s)
@@ -277,6 +333,8 @@ std::vector<Part> movingParts(const Scene& s)
     for (const QPointF& drop : drops(s))
         water.addEllipse(drop, dropRadius, dropRadius);
     water.addRect(column(s));
+    water.addPath(welling(s));
+    water.addPath(stroked(bypass(s), 3));
     for (const Stream& pour : pours(s))
         water.addPath(stroked(pour.path, pour.width));
     if (spill(s) > 0)
@@ -285,8 +343,8 @@ std::vector<Part> movingParts(const Scene& s)
     QPainterPath gauge;
     gauge.addEllipse(gaugeCentre, gaugeRadius, gaugeRadius);
 
-    return { { "Gate 1", intake }, { "Gate 2", gateTwo }, { "rotor", rotor }, { "cover", cover }, { "arrows", arrows },
-        { "water", water }, { "gauge", gauge } };
+    return { { "intake gate", intake }, { "outlet gate", gateTwo }, { "rotor", rotor }, { "cover", cover },
+        { "arrows", arrows }, { "water", water }, { "gauge", gauge } };
 }
 
 } // namespace art::motion

@@ -16,37 +16,42 @@
 // needs to keep clear of them asks here too.
 namespace art::motion {
 
-// The two gates' leaves, and the stems they hang from: Gate 1's from its hoist, Gate 2's from the arch.
+// The two gates' leaves, and the stems they hang from, each from its hoist.
 QRectF intakeGate(const Scene& s);
 double gateTop(const Scene& s);
 QRectF gate(const Scene& s);
 QLineF intakeStem(const Scene& s);
 QLineF gateStem(const Scene& s);
-inline constexpr double stemWidth = 2;
+inline constexpr double stemWidth = 3;
 
-// The rotor's outline in the given scene, before its tilt, and the box around it after the tilt.
-QRectF rotorBody(const Scene& s);
-QRectF rotorRect(const Scene& s);
-// The tilted rotor and its shaft, as drawn.
-QPolygonF rotorOutline(const Scene& s);
-QPolygonF shaftOutline(const Scene& s);
-// The middle of the rotor's top edge, tilt included.
-QPointF rotorCrown(const Scene& s);
-
-// One half of the cover: its centre and how far it has turned, degrees.
+// A part's centre and how far it has turned, degrees clockwise.
 struct Pose {
     double x;
     double y;
     double angle;
 };
+
+// The rotor: where it stands, its outline before the turn and the box around it after, and its
+// outline and its shaft's as drawn.
+Pose rotorPose(const Scene& s);
+QRectF rotorBody(const Scene& s);
+QRectF rotorRect(const Scene& s);
+QPolygonF rotorOutline(const Scene& s);
+QPolygonF shaftOutline(const Scene& s);
+
+// The two halves of the cover.
 std::array<Pose, 2> coverPoses(const Scene& s);
 inline constexpr double coverLength = 54;
 inline constexpr double coverThickness = 10;
 QPolygonF coverHalf(const Pose& pose);
+// The cover's bolts, two to a half, in the order they snap, as points on the halves.
+inline constexpr int boltCount = 4;
+std::array<QPointF, boltCount> boltsAt(const Scene& s);
 
-// The red arrows of the pressure under the seated cover, none once it is gone; and of the reservoir
-// risen above its normal level.
+// The red arrows of the water pushing up: on the seated cover, then on the rotor while it is still
+// over its pit; and the one of the reservoir while it rises.
 std::vector<QPolygonF> pressureArrows(const Scene& s);
+double pressureArrowStrength(const Scene& s);
 std::vector<QPolygonF> levelArrows(const Scene& s);
 
 // A line of water of the given width.
@@ -59,10 +64,15 @@ std::vector<Stream> jets(const Scene& s);
 // Drops thrown off the jets, and their radius.
 std::vector<QPointF> drops(const Scene& s);
 inline constexpr double dropRadius = 2.5;
-// The water rising out of the pit under a lifted rotor, empty while the rotor is home; and, once the
-// rotor rides above the flood, the water pouring off from under it on both sides.
+// The water rising out of the pit under the rotor while it rides up on it, empty otherwise; and the
+// water pouring off from under it on both sides.
 QRectF column(const Scene& s);
 std::vector<Stream> pours(const Scene& s);
+// Once the cover is gone, the way the conduit's water takes instead of the runner: out of the
+// turbine's side, up through the opening and into the pit; empty while the cover holds.
+QPainterPath bypass(const Scene& s);
+// Once the rotor is off the water, the water welling up over the whole mouth of the open pit.
+QPainterPath welling(const Scene& s);
 // How much of the flood runs out of the door, 0 … 1, and how wide that stream is.
 double spill(const Scene& s);
 double spillWidth(const Scene& s);

@@ -40,7 +40,7 @@ void hillAndDam(QPainter& p)
         { damLeft, reservoirBed } };
     outlined(p, palette::concrete);
     p.drawPolygon(dam);
-    // Gate 1 runs in a slot through the dam, from its hoist on the crest down across the conduit.
+    // The intake gate runs in a slot through the dam, from its hoist on the crest down across the conduit.
     outlined(p, mix(palette::concrete, palette::outline, 0.4), 1);
     p.drawRect(QRectF(
         QPointF(intakeX - 1, damCrest), QPointF(intakeX + intakeWidth + 1, conduitMouthY + conduitWidth / 2 + 4)));
@@ -58,6 +58,33 @@ void tailWater(QPainter& p, const Scene& s)
     p.setPen(Qt::NoPen);
     p.setBrush(palette::water);
     p.drawPath(water);
+}
+
+// A doorway in the right wall, with its leaf swung open outwards and a raised sill: the way out of the
+// hall, and the way the flood runs out once it stands as high as the sill.
+void door(QPainter& p)
+{
+    const double doorSill = floorY - floodSill;
+    const double right = hall.right() - wallThickness;
+    outlined(p, palette::hallWall);
+    p.drawRect(QRectF(QPointF(right, hall.top()), QPointF(hall.right(), doorTop)));
+    p.drawRect(QRectF(QPointF(right, doorSill), QPointF(hall.right(), floorY)));
+    outlined(p, palette::gate, 1);
+    p.drawPolygon(QPolygonF { { hall.right(), doorTop }, { hall.right() + 14, doorTop - 6 },
+        { hall.right() + 14, doorSill - 8 }, { hall.right(), doorSill } });
+    p.setPen(QPen(palette::outline, 2));
+    p.drawLine(QPointF(right - 2, doorTop), QPointF(hall.right() + 1, doorTop));
+}
+
+// The outlet gate's hoist: a frame standing over its slot, a winch on top.
+void gateFrame(QPainter& p)
+{
+    outlined(p, palette::steel, 1);
+    for (const double leg : { gateHoist.left(), gateHoist.right() - 3 })
+        p.drawRect(QRectF(leg, gateHoist.bottom(), 3, floorY - gateHoist.bottom()));
+    outlined(p, palette::steel);
+    p.drawRect(gateHoist);
+    p.drawEllipse(gateHoist.center(), 3, 3);
 }
 
 } // namespace
@@ -83,26 +110,24 @@ void drawHall(QPainter& p, const Scene& s)
     outlined(p, palette::hallWall);
     const double wallTop = hall.top();
     p.drawRect(QRectF(QPointF(hall.left(), wallTop), QPointF(hall.left() + wallThickness, floorY)));
-    const double doorSill = floorY - floodSill;
-    const double right = hall.right() - wallThickness;
-    p.drawRect(QRectF(QPointF(right, wallTop), QPointF(hall.right(), doorTop)));
-    p.drawRect(QRectF(QPointF(right, doorSill), QPointF(hall.right(), floorY)));
+    door(p);
     p.setPen(QPen(palette::arch, archPen, Qt::SolidLine, Qt::FlatCap));
     p.setBrush(Qt::NoBrush);
     p.drawArc(archBox(), 0, 180 * 16);
 
     outlined(p, palette::pitInside);
     p.drawRect(pit);
-    // Once the cover is broken the pit fills from below, and stays full.
-    if (s.coverOut > 0) {
-        const double top = pit.bottom() - pit.height() * std::min(1.0, 2.5 * s.coverOut);
+    // Once the cover is broken the pit fills from below, and stays full; its walls stay in sight.
+    if (s.pitWater > 0) {
+        const double top = pit.bottom() - pit.height() * s.pitWater;
         p.setPen(Qt::NoPen);
         p.setBrush(palette::water);
-        p.drawRect(QRectF(QPointF(pit.left() + 1, top), QPointF(pit.right() - 1, pit.bottom())));
+        p.drawRect(QRectF(QPointF(pit.left() + 2, top), QPointF(pit.right() - 2, pit.bottom())));
     }
 
     outlined(p, mix(palette::pitInside, palette::outline, 0.5), 1);
     p.drawRect(QRectF(gateX - 2, floorY, gateWidth + 4, channelY - conduitWidth / 2 - floorY));
+    gateFrame(p);
 }
 
 } // namespace art::paint

@@ -2,6 +2,7 @@
 #include "art/Painting.h"
 #include "art/Palette.h"
 #include "art/Periodic.h"
+#include "art/Pressure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +29,7 @@ QColor mix(const QColor& a, const QColor& b, double t)
 
 QColor pressedWater(const Scene& s)
 {
-    return mix(palette::water, palette::pressedWater, s.pressure);
+    return mix(palette::water, palette::pressedWater, pressure::darkness(s.pressure));
 }
 
 QColor stream()
@@ -43,6 +44,13 @@ void redArrow(QPainter& p, const QPolygonF& arrow, double strength)
     p.setPen(QPen(Qt::white, 1));
     p.setBrush(fill);
     p.drawPolygon(arrow);
+}
+
+void snappedBolt(QPainter& p, const QPointF& at)
+{
+    p.setPen(QPen(palette::pressureArrow, 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(at + QPointF(-3, -3), at + QPointF(3, 3));
+    p.drawLine(at + QPointF(3, -3), at + QPointF(-3, 3));
 }
 
 void flowMarks(QPainter& p, const QPainterPath& path, double phase, double strength)

@@ -3,6 +3,7 @@
 #include "art/Motion.h"
 #include "art/Painting.h"
 #include "art/Palette.h"
+#include "art/Pressure.h"
 
 #include <cmath>
 #include <numbers>
@@ -14,18 +15,6 @@ namespace art::paint {
 using namespace layout;
 
 namespace {
-
-constexpr double redZone = 0.75;
-
-// 0 with the conduit empty; the needle stands at the normal mark while the unit runs and swings
-// into the red as the pressure climbs.
-double gaugeReading(const Scene& s)
-{
-    if (!s.conduitFull)
-        return 0;
-    const double rest = s.intakeOpen ? 0.35 : 0.2;
-    return rest + (0.95 - rest) * s.pressure;
-}
 
 // Degrees clockwise from straight up, over a 270° dial.
 double dialAngle(double reading)
@@ -46,22 +35,37 @@ void dialArc(QPainter& p, double radius, double from, double to)
     p.drawArc(box, static_cast<int>(16 * (90 - dialAngle(from))), static_cast<int>(-16 * 270 * (to - from)));
 }
 
+// The pipe that brings the pressure from the conduit, just before the turbine, up the wall.
+void impulsePipe(QPainter& p)
+{
+    QPainterPath pipe(gaugeTap);
+    pipe.lineTo(gaugeTap.x(), gaugeCentre.y());
+    pipe.lineTo(gaugeCentre);
+    p.strokePath(pipe, QPen(palette::outline, 4, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    p.strokePath(pipe, QPen(palette::steel, 2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+}
+
+// Green up to the normal reading, amber up to the cover's limit, red from there: past the second mark
+// the water lifts the rotor.
 void gauge(QPainter& p, const Scene& s)
 {
-    outlined(p, palette::steel, 1);
-    p.drawRect(QRectF(QPointF(gaugeCentre.x() - 2, gaugeCentre.y() + gaugeRadius), QPointF(gaugeCentre.x() + 2, 150)));
+    impulsePipe(p);
     outlined(p, Qt::white, 2);
     p.drawEllipse(gaugeCentre, gaugeRadius, gaugeRadius);
 
+    const double band = gaugeRadius - 4;
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(palette::outline, 1));
-    for (double mark = 0; mark <= 1; mark += 0.25)
-        p.drawLine(onDial(mark, gaugeRadius - 2), onDial(mark, gaugeRadius - 6));
+    p.setPen(QPen(palette::gaugeNormal, 4, Qt::SolidLine, Qt::FlatCap));
+    dialArc(p, band, 0.3, pressure::normal);
+    p.setPen(QPen(palette::gaugeWarning, 4, Qt::SolidLine, Qt::FlatCap));
+    dialArc(p, band, pressure::normal, pressure::coverLimit);
     p.setPen(QPen(palette::pressureArrow, 4, Qt::SolidLine, Qt::FlatCap));
-    dialArc(p, gaugeRadius - 4, redZone, 1);
+    dialArc(p, band, pressure::coverLimit, 1);
+    p.setPen(QPen(palette::outline, 1.5));
+    p.drawLine(onDial(pressure::rotorLift, gaugeRadius - 1), onDial(pressure::rotorLift, gaugeRadius - 7));
 
     p.setPen(QPen(palette::outline, 2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(gaugeCentre, onDial(gaugeReading(s), gaugeRadius - 4));
+    p.drawLine(gaugeCentre, onDial(s.conduitFull ? s.pressure : 0, gaugeRadius - 3));
     p.setPen(Qt::NoPen);
     p.setBrush(palette::outline);
     p.drawEllipse(gaugeCentre, 2.5, 2.5);
@@ -74,7 +78,7 @@ void levelMark(QPainter& p, const Scene& s)
     p.setPen(dashes);
     p.drawLine(QPointF(0, normalLevel + 1), QPointF(damLeft, normalLevel + 1));
     for (const QPolygonF& arrow : motion::levelArrows(s))
-        redArrow(p, arrow, s.headLevel);
+        redArrow(p, arrow, s.levelRise);
 }
 
 } // namespace

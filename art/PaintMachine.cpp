@@ -5,6 +5,7 @@
 #include "art/Palette.h"
 #include "art/Periodic.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -42,11 +43,24 @@ void coverHalf(QPainter& p, const motion::Pose& pose)
     p.rotate(pose.angle);
     outlined(p, palette::cover);
     p.drawRoundedRect(QRectF(-coverLength / 2, -coverThickness / 2, coverLength, coverThickness), 2, 2);
-    p.setPen(Qt::NoPen);
-    p.setBrush(palette::outline);
-    for (const double bolt : { -20.0, 20.0 })
-        p.drawEllipse(QPointF(bolt, 0), 1.6, 1.6);
     p.restore();
+}
+
+// A whole bolt holds the cover down with its head on top; a snapped one is a red break, so the
+// cover's hold can be counted.
+void bolts(QPainter& p, const Scene& s)
+{
+    const std::array at = motion::boltsAt(s);
+    for (int i = 0; i < motion::boltCount; ++i) {
+        const QPointF bolt = at[static_cast<std::size_t>(i)];
+        if (i < s.boltsBroken) {
+            snappedBolt(p, bolt + QPointF(0, -6));
+        } else {
+            outlined(p, palette::outline, 1);
+            p.drawRect(QRectF(bolt.x() - 1, bolt.y() - 8, 2, 12));
+            p.drawRect(QRectF(bolt.x() - 3.5, bolt.y() - 9, 7, 4));
+        }
+    }
 }
 
 } // namespace
@@ -63,9 +77,15 @@ void drawMachine(QPainter& p, const Scene& s)
     p.setClipPath(runner, Qt::IntersectClip);
     bands(p, runner.boundingRect().adjusted(3, 0, -3, 0), s.rotorAngle, 8, palette::outline, 3);
     p.restore();
+    // The hub on top, where the shaft ends: no blade below it reads as more shaft.
+    outlined(p, palette::steel, 1);
+    p.drawEllipse(QPointF(shaftX, turbineCentre.y() - runnerRy + 2), 9, 4);
+}
 
+void drawArrows(QPainter& p, const Scene& s)
+{
     for (const QPolygonF& arrow : motion::pressureArrows(s))
-        redArrow(p, arrow, s.pressure);
+        redArrow(p, arrow, motion::pressureArrowStrength(s));
 }
 
 void drawRotor(QPainter& p, const Scene& s)
@@ -74,11 +94,14 @@ void drawRotor(QPainter& p, const Scene& s)
     p.drawPolygon(motion::shaftOutline(s));
     const QRectF body = motion::rotorBody(s);
     const QRectF local = body.translated(-body.center());
+    const double angle = motion::rotorPose(s).angle;
     p.save();
     p.translate(body.center());
-    p.rotate(s.rotorTilt);
+    p.rotate(angle);
     outlined(p, palette::rotorBody);
     p.drawRoundedRect(local, 4, 4);
+    // Square to the picture, the poles' edges fall on whole pixels and stay crisp.
+    p.setRenderHint(QPainter::Antialiasing, std::fmod(angle, 90) != 0);
     bands(p, local.adjusted(4, 6, -4, -6), s.rotorAngle, 8, palette::rotorPole, 6);
     p.restore();
 }
@@ -87,6 +110,8 @@ void drawCover(QPainter& p, const Scene& s)
 {
     for (const motion::Pose& pose : motion::coverPoses(s))
         coverHalf(p, pose);
+    if (s.coverOut == 0)
+        bolts(p, s);
 }
 
 } // namespace art::paint

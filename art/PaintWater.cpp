@@ -28,7 +28,7 @@ void conduit(QPainter& p, const Scene& s)
 {
     tubeWall(p, conduitPath());
     tubeInside(p, conduitPath(), s.conduitFull ? pressedWater(s) : palette::emptyPipe);
-    // Behind a shut Gate 1 the reservoir still stands in the conduit's mouth.
+    // Behind a shut intake gate the reservoir still stands in the conduit's mouth.
     if (!s.intakeOpen) {
         p.setPen(Qt::NoPen);
         p.setBrush(palette::water);
@@ -40,9 +40,9 @@ void conduit(QPainter& p, const Scene& s)
 
 void outflow(QPainter& p, const Scene& s)
 {
-    // The tail water always stands beyond Gate 2; before it the water is the turbine's, held there
-    // under the same pressure once the gate is down.
-    const QColor held = s.conduitFull ? mix(palette::water, pressedWater(s), s.gateClosed) : palette::emptyPipe;
+    // The tail water always stands beyond the outlet gate. Before it the water runs off as freely while
+    // the gate is open; once the gate is down it is the turbine's, held there under the same pressure.
+    const QColor held = !s.conduitFull ? palette::emptyPipe : s.gateClosed >= 1 ? pressedWater(s) : palette::water;
     tubeWall(p, outflowPath());
     tubeInside(p, outflowBeforeGate(), held);
     tubeInside(p, outflowAfterGate(), palette::water);
@@ -77,6 +77,10 @@ void drawJets(QPainter& p, const Scene& s)
     p.save();
     // Water falls back onto the floor; it never shows inside the concrete.
     p.setClipPath(waterRoom(), Qt::IntersectClip);
+    p.setPen(QPen(palette::waterMark, 1.5));
+    p.setBrush(colour);
+    p.drawPath(motion::welling(s));
+    flowMarks(p, motion::bypass(s), s.conduitPhase, s.conduitFlow);
     for (const motion::Stream& jet : motion::jets(s))
         p.strokePath(jet.path, QPen(colour, jet.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     for (const motion::Stream& jet : motion::jets(s))
@@ -99,7 +103,7 @@ void drawHallFlood(QPainter& p, const Scene& s)
     water.lineTo(left, floorY);
     water.closeSubpath();
     QColor colour = palette::water;
-    colour.setAlpha(200);
+    colour.setAlpha(150);
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
     p.drawPath(water);

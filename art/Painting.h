@@ -22,8 +22,10 @@ void drawMachine(QPainter& p, const Scene& s);
 void drawJets(QPainter& p, const Scene& s);
 void drawHallFlood(QPainter& p, const Scene& s);
 void drawColumn(QPainter& p, const Scene& s);
+void drawArrows(QPainter& p, const Scene& s);
 void drawRotor(QPainter& p, const Scene& s);
 void drawCover(QPainter& p, const Scene& s);
+void drawKey(QPainter& p, const Scene& s);
 void drawLabels(QPainter& p, const Scene& s);
 
 // Every solid part has the same dark outline.
@@ -35,6 +37,8 @@ QColor pressedWater(const Scene& s);
 QColor stream();
 // A red arrow, bolder as the force it shows grows.
 void redArrow(QPainter& p, const QPolygonF& arrow, double strength);
+// A red cross where a bolt has snapped.
+void snappedBolt(QPainter& p, const QPointF& at);
 // Light dashes that travel along `path` as `phase` grows; whole phases look the same.
 void flowMarks(QPainter& p, const QPainterPath& path, double phase, double strength);
 // A water surface from `left` to `right` with small waves that travel right as `phase` grows.

@@ -29,6 +29,11 @@ inline constexpr QColor rotorPole { 205, 128, 58 };
 inline constexpr QColor steel { 150, 158, 168 };
 inline constexpr QColor cover { 232, 184, 48 };
 
+inline constexpr QColor power { 250, 200, 0 };
+inline constexpr QColor powerSign { 255, 244, 196 };
+inline constexpr QColor gaugeNormal { 60, 160, 70 };
+inline constexpr QColor gaugeWarning { 240, 170, 30 };
+
 inline constexpr QColor labelBox { 255, 255, 255, 225 };
 inline constexpr QColor labelText { 30, 32, 36 };
 

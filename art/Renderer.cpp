@@ -13,18 +13,22 @@ void paintScene(QPainter& painter, const Scene& scene)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     paint::drawLandscape(painter, scene);
-    paint::drawInstruments(painter, scene);
     paint::drawHall(painter, scene);
     paint::drawWaterways(painter, scene);
     paint::drawMachine(painter, scene);
     paint::drawGates(painter, scene);
     paint::drawJets(painter, scene);
-    paint::drawHallFlood(painter, scene);
-    // The column bears the rotor up out of the flood; the knocked-out cover lies in the flood but
-    // stays in sight; the cover passes behind the rotor on its way out, never over it.
-    paint::drawColumn(painter, scene);
+    // A cover half that has landed lies in the flood, under its surface.
     paint::drawCover(painter, scene);
+    paint::drawHallFlood(painter, scene);
+    // The gauge on the wall stays readable above the flood.
+    paint::drawInstruments(painter, scene);
+    // The column bears the rotor up out of the flood; the cover passes behind the rotor on its way
+    // out, never over it.
+    paint::drawColumn(painter, scene);
+    paint::drawArrows(painter, scene);
     paint::drawRotor(painter, scene);
+    paint::drawKey(painter, scene);
     paint::drawLabels(painter, scene);
     painter.restore();
 }

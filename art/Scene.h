@@ -6,13 +6,14 @@ namespace art {
 // Everything that differs between two pictures of the unit. The renderer draws the same machine for
 // every value; the storyboard picks the values frame by frame.
 struct Scene {
-    // Gate 1, the intake gate in the dam, lets the reservoir into the conduit.
+    // The intake gate in the dam lets the reservoir into the conduit.
     bool intakeOpen = true;
-    // Water fills the conduit, the turbine and the outflow up to Gate 2.
+    // Water fills the conduit, the turbine and the outflow up to the outlet gate.
     bool conduitFull = true;
-    // Reservoir level: 0 normal, 1 high water.
+    // Reservoir level: 0 normal, 1 high water; and how fast it is rising, 0 … 1 (the red arrow).
     double headLevel = 0;
-    // Water pressure in the conduit and under the cover: 0 normal, 1 at its peak (arrows, darker water).
+    double levelRise = 0;
+    // What the gauge by the turbine reads, as a share of its scale; see the marks in Pressure.h.
     double pressure = 0;
     // How visibly the water moves, 0 standing, 1 normal flow: down the conduit, and on through the
     // runner into the outflow.
@@ -23,20 +24,25 @@ struct Scene {
     double outflowPhase = 0;
     // Rotor and turbine runner, degrees about the shaft.
     double rotorAngle = 0;
-    // Gate 2: 0 raised, 1 lowered across the outflow channel.
+    // Power sent out by the generator, 0 none … 1 full.
+    double power = 1;
+    // The outlet gate: 0 raised, 1 lowered across the outflow channel.
     double gateClosed = 0;
-    // The seated cover pressed upwards by this many pixels (trembling under pressure).
+    // How many of the cover's bolts have snapped.
+    int boltsBroken = 0;
+    // The seated cover pressed upwards by this many pixels (straining at its last bolts).
     double coverLift = 0;
     // Flight of the two cover halves: 0 seated, 1 come to rest on the hall floor.
     double coverOut = 0;
-    // Rotor lifted out of its pit by this many pixels, and leaning by this many degrees.
-    double rotorLift = 0;
-    double rotorTilt = 0;
+    // Flight of the rotor out of its pit: 0 at home, 1 come to rest on its side on the hall floor.
+    double rotorOut = 0;
     // Water jetting out of the pit: 0 none, 1 full.
     double spray = 0;
     // Position of the drops along the jets, in jet cycles; only the fractional part shows.
     double sprayPhase = 0;
-    // Depth of the water standing on the hall floor, pixels; at the door's sill it spills out.
+    // How full the pit is once the cover is gone, 0 … 1; and the depth of the water standing on the
+    // hall floor, pixels, which only the brim-full pit feeds; at the door's sill it spills out.
+    double pitWater = 0;
     double hallWater = 0;
 };
 

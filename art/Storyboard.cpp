@@ -2,6 +2,8 @@
 #include "art/Storyboard.h"
 
 #include "art/Layout.h"
+#include "art/Motion.h"
+#include "art/Pressure.h"
 
 #include <algorithm>
 #include <array>
@@ -53,17 +55,17 @@ template <class Step> double travelled(int first, int n, Step step)
     return sum;
 }
 
-// The cover jumps in its seat, harder as the pressure grows.
-double tremble(int n, int from, int to)
-{
-    return 3 * ramp(n, from, to) * (n % 2 == 1 ? 1.0 : 0.3);
-}
-
-// From the frame the jets start, the water they throw stands ever deeper on the hall floor, up to the
-// door's sill five frames later, where it runs out as fast as it comes.
+// From the frame before the jets start, the water they throw stands ever deeper on the hall floor, up
+// to the door's sill five frames later, where it runs out as fast as it comes.
 double flood(int n, int jetsStart)
 {
     return layout::floodSill * smooth(ramp(n, jetsStart - 1, jetsStart + 4));
+}
+
+// A red arrow shows the reservoir rising, as strong as the rise from the frame before.
+double rise(double (*level)(int), int n)
+{
+    return std::clamp(6 * (level(n) - level(n - 1)), 0.0, 1.0);
 }
 
 Scene stopped()
@@ -73,6 +75,7 @@ Scene stopped()
     s.conduitFull = false;
     s.conduitFlow = 0;
     s.outflowFlow = 0;
+    s.power = 0;
     s.gateClosed = 1;
     return s;
 }
@@ -80,6 +83,7 @@ Scene stopped()
 Scene normal(int n)
 {
     Scene s;
+    s.pressure = pressure::normal;
     s.conduitPhase = normalFlowStep * (n - 1);
     s.outflowPhase = s.conduitPhase;
     s.rotorAngle = normalRotorStep * (n - 1);
@@ -89,8 +93,14 @@ Scene normal(int n)
 // Both accident runs go on from the still frame 1 that comes before them.
 Scene coverEjection(int n)
 {
-    // The cover starts to fly in 22; from then on the water leaves through the pit, not the runner.
-    const auto speed = [](int k) { return runnerSpeed(k, 21); };
+    // The reservoir rises over 9 … 16 and holds; the pressure at the turbine follows it to just over
+    // the cover's limit, and under that steady load the cover's bolts snap one a frame, 17 … 20. In
+    // 21 the cover goes; from then on the water leaves through the pit, not the runner, and the
+    // pressure falls with the water running freely out.
+    constexpr double highPressure = 0.57;
+    constexpr double freePressure = 0.43;
+    const auto level = [](int k) { return smooth(ramp(k, 8, 16)); };
+    const auto speed = [](int k) { return runnerSpeed(k, 20); };
     const auto flowStep = [](int k) { return std::lerp(normalFlowStep, tailFlowStep, ramp(k, 9, 18)); };
 
     Scene s = normal(1);
@@ -98,40 +108,51 @@ Scene coverEjection(int n)
     s.outflowFlow = speed(n);
     s.outflowPhase += travelled(8, n, [&](int k) { return flowStep(k) * speed(k); });
     s.rotorAngle += travelled(8, n, [&](int k) { return normalRotorStep * speed(k); });
-    // The reservoir rises, and the pressure in the conduit follows it.
-    s.headLevel = smooth(ramp(n, 9, 17));
-    s.pressure = smooth(ramp(n, 11, 20)) * (1 - 0.7 * ramp(n, 21, 24));
-    s.coverLift = tremble(n, 16, 20);
-    s.coverOut = ramp(n, 21, 26);
-    s.spray = smooth(ramp(n, 21, 25));
-    s.sprayPhase = travelled(21, n, [](int) { return tailSprayStep; });
-    s.hallWater = flood(n, 22);
+    s.power = speed(n);
+    s.headLevel = level(n);
+    s.levelRise = rise(level, n);
+    s.pressure = std::lerp(std::lerp(pressure::normal, highPressure, level(n)), freePressure, ramp(n, 20, 23));
+    s.boltsBroken = std::clamp(n - 16, 0, motion::boltCount);
+    s.coverLift = n < 21 ? s.boltsBroken : 0;
+    s.coverOut = ramp(n, 20, 27);
+    s.pitWater = ramp(n, 20, 22);
+    s.spray = smooth(ramp(n, 22, 26));
+    s.sprayPhase = travelled(22, n, [](int) { return tailSprayStep; });
+    s.hallWater = flood(n, 23);
     return s;
 }
 
 Scene rotorExit(int n)
 {
-    // Gate 2 comes down over five frames and stays there. The water stops, the runner runs down,
-    // and the pressure of the held water builds until the cover goes in 46 and the water rushes up.
+    // The outlet gate comes down on the running water over 34 … 37. Stopping it throws the pressure far
+    // up, over what lifts the rotor; the bolts snap in the surge, 37 … 39, and in 40 the cover goes.
+    // The water rushes up into the pit and carries the rotor up with it; as the pressure falls below
+    // what holds the rotor up, it tips over, off the water, and comes down on the hall floor.
+    constexpr std::array surge { 0.52, 0.6, 0.76, 0.95, 0.94, 0.93, 0.91, 0.89, 0.87, 0.85, 0.82, 0.7, 0.56, 0.47,
+        0.42 };
+    constexpr double freePressure = 0.4;
     const auto speed = [](int k) { return runnerSpeed(k, 33); };
-    const auto rush = [](int k) { return ramp(k, 45, 47); };
-    const auto conduitFlow = [&](int k) { return std::max(speed(k), rush(k)); };
+    const auto gate = [](int k) { return smooth(ramp(k, 33, 37)); };
+    const auto throughRunner = [&](int k) { return std::min(speed(k), 1 - gate(k)); };
+    const auto conduitFlow = [&](int k) { return std::max(throughRunner(k), ramp(k, 39, 41)); };
 
     Scene s = normal(1);
-    s.gateClosed = smooth(ramp(n, 33, 38));
+    s.gateClosed = gate(n);
     s.conduitFlow = conduitFlow(n);
     s.conduitPhase += travelled(33, n, [&](int k) { return normalFlowStep * conduitFlow(k); });
-    s.outflowFlow = speed(n);
-    s.outflowPhase += travelled(33, n, [&](int k) { return normalFlowStep * speed(k); });
+    s.outflowFlow = throughRunner(n);
+    s.outflowPhase += travelled(33, n, [&](int k) { return normalFlowStep * throughRunner(k); });
     s.rotorAngle += travelled(33, n, [&](int k) { return normalRotorStep * speed(k); });
-    s.pressure = smooth(ramp(n, 35, 44)) * (1 - 0.4 * ramp(n, 46, 52));
-    s.coverLift = tremble(n, 40, 44);
-    s.coverOut = ramp(n, 45, 50);
-    s.spray = smooth(ramp(n, 45, 49)) * (1 - 0.3 * ramp(n, 62, 68));
-    s.sprayPhase = travelled(45, n, [](int) { return tailSprayStep; });
-    s.rotorLift = 120 * smooth(ramp(n, 48, 60));
-    s.rotorTilt = 6 * smooth(ramp(n, 56, 64));
-    s.hallWater = flood(n, 46);
+    s.power = speed(n);
+    const auto after = static_cast<std::size_t>(n - 34);
+    s.pressure = after < surge.size() ? surge[after] : freePressure;
+    s.boltsBroken = std::clamp(2 * (n - 36) - 1, 0, motion::boltCount);
+    s.coverOut = ramp(n, 39, 46);
+    s.pitWater = ramp(n, 39, 41);
+    s.rotorOut = ramp(n, 40, 49);
+    s.spray = smooth(ramp(n, 41, 45));
+    s.sprayPhase = travelled(41, n, [](int) { return tailSprayStep; });
+    s.hallWater = flood(n, 42);
     return s;
 }
 
@@ -153,10 +174,10 @@ Scene frameScene(int n)
 
 Scene startScene()
 {
-    Scene s;
-    s.intakeOpen = false;
-    s.conduitFlow = 0;
-    s.outflowFlow = 0;
+    // Both gates shut on a full conduit: the water can go nowhere, so it stands, ready to run.
+    Scene s = stopped();
+    s.conduitFull = true;
+    s.pressure = 0.3;
     return s;
 }
 

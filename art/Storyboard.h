@@ -11,12 +11,14 @@ inline constexpr int frameCount = 69;
 // The state of the unit shown in frame n; throws std::out_of_range outside 0 … frameCount − 1.
 //   0        the stopped unit: both gates shut, conduit and turbine drained, rotor idle
 //   1 … 8    normal operation; 8 → 1 is one more even step
-//   9 … 33   high water: the pressure knocks the cover out and water jets into the hall; 27 … 33 repeat
-//   34 … 68  standing water: the head knocks the cover out and pushes the rotor out of its pit
+//   9 … 33   high water: the reservoir rises, the pressure passes the cover's limit, its bolts snap, the
+//            cover goes and water floods the hall; 27 … 33 repeat
+//   34 … 68  standing water: the outlet gate shuts on the running water, the surge knocks the cover out
+//            and throws the rotor out of its pit onto the floor
 // Every run's first frame is one even step on from the frame shown before it.
 Scene frameScene(int n);
 
-// The built-in start picture: the unit at rest, Gate 1 shut, water still standing in the conduit.
+// The built-in start picture: the unit at rest and ready, both gates shut on a full conduit.
 Scene startScene();
 
 } // namespace art

@@ -4,10 +4,14 @@
 #include "art/Layout.h"
 #include "art/Motion.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include <QFontMetricsF>
+#include <QPainterPathStroker>
 
 namespace art {
 
@@ -22,25 +26,85 @@ QPointF turbineRim()
     return turbineCentre + QPointF(-turbineRx * std::cos(a), turbineRy * std::sin(a));
 }
 
+// The middle of the rotor's highest side, however it has turned.
+QPointF rotorTop(const Scene& s)
+{
+    QPolygonF corners = motion::rotorOutline(s);
+    corners.removeLast();
+    std::sort(corners.begin(), corners.end(), [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
+    return (corners[0] + corners[1]) / 2;
+}
+
+QString gateState(double closed)
+{
+    return closed <= 0 ? "открыт" : closed >= 1 ? "закрыт" : "закрывается";
+}
+
+// The leader and the card: what a tag covers.
+QPainterPath covered(const Tag& tag)
+{
+    QPainterPath line(tag.anchor);
+    line.lineTo(tag.centre);
+    QPainterPathStroker stroker;
+    stroker.setWidth(1);
+    QPainterPath area = stroker.createStroke(line);
+    area.addRect(tagCard(tag));
+    return area;
+}
+
+// Seated, by the right half's outer bolt. Loose, the halves cross the water rising beside the rotor,
+// so the tag takes the first of a few places on ground or sky from which a leader reaches a half in
+// sight without crossing anything else that moves or another tag.
+std::optional<Tag> coverTag(const Scene& s, const std::vector<Tag>& others)
+{
+    const std::array<motion::Pose, 2> halves = motion::coverPoses(s);
+    if (s.coverOut == 0)
+        return Tag { "Крышка", "cover", { halves[1].x + 20, halves[1].y }, { 384, 318 } };
+    const std::vector<motion::Part> parts = motion::movingParts(s);
+    const QPolygonF rotor = motion::rotorOutline(s);
+    // A leader across the hall floor would read as a crack in it.
+    QPainterPath floor;
+    floor.addRect(QRectF(QPointF(foundation.left(), floorY), QPointF(pit.left(), floorY + 7)));
+    floor.addRect(QRectF(QPointF(pit.right(), floorY), QPointF(foundation.right(), floorY + 7)));
+    for (const QPointF spot : { QPointF(150, 160), QPointF(384, 318), QPointF(250, 96), QPointF(150, 232) })
+        for (const motion::Pose& half : halves)
+            for (const double along : { 0.0, -24.0, 24.0 }) {
+                const double a = half.angle * std::numbers::pi / 180;
+                const Tag tag { "Крышка", "cover", { half.x + along * std::cos(a), half.y + along * std::sin(a) },
+                    spot };
+                const QPainterPath area = covered(tag);
+                const auto clear
+                    = [&](const motion::Part& part) { return part.name == tag.part || !area.intersects(part.area); };
+                const auto apart = [&](const Tag& other) { return !tagCard(other).intersects(tagCard(tag)); };
+                if (!rotor.containsPoint(tag.anchor, Qt::OddEvenFill) && !area.intersects(floor)
+                    && std::all_of(parts.begin(), parts.end(), clear)
+                    && std::all_of(others.begin(), others.end(), apart))
+                    return tag;
+            }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::vector<Tag> tags(const Scene& s)
 {
     // Cards stand on ground or sky that nothing crosses; only the rotor's rides along above it.
     const QRectF intake = motion::intakeGate(s);
-    const QPointF crown = motion::rotorCrown(s);
+    const QPointF top = rotorTop(s);
     std::vector<Tag> all {
-        { "Gate 1", "Gate 1", { intake.right() - 2, intake.top() + 9 }, { 118, 20 } },
-        { "Turbine", "turbine", turbineRim(), { 222, 362 } },
-        // Above the flood while the rotor is home, and under the arch once it is lifted.
-        { "Rotor", "rotor", crown, crown + QPointF(0, -44 + s.rotorLift / 6) },
+        { "Верхний бьеф", "reservoir", { 22, 150 }, { 52, 196 } },
+        { "Входной затвор\n" + gateState(s.intakeOpen ? 0 : 1), "intake gate", { intake.right() - 2, intake.top() + 9 },
+            { 152, 24 } },
+        { "Водовод", "conduit", conduitPath().pointAtPercent(0.55), { 90, 262 } },
+        { "Манометр", "gauge", gaugeCentre - QPointF(gaugeRadius, 0), { 136, 96 } },
+        { "Ротор", "rotor", top, top + QPointF(0, -24) },
+        { "Турбина", "turbine", turbineRim(), { 222, 362 } },
         // The gate covers this height whether raised or lowered.
-        { "Gate 2", "Gate 2", { gateX + gateWidth - 2, 262 }, { 470, 262 } },
+        { "Выходной\nзатвор\n" + gateState(s.gateClosed), "outlet gate", { gateX + gateWidth - 2, 198 }, { 540, 122 } },
+        { "Нижний бьеф", "tail water", { 550, 322 }, { 550, 348 } },
     };
-    if (s.coverOut == 0) {
-        const motion::Pose right = motion::coverPoses(s)[1];
-        all.push_back({ "Cover", "cover", { right.x + 20, right.y }, { 392, 316 } });
-    }
+    if (const std::optional<Tag> cover = coverTag(s, all))
+        all.push_back(*cover);
     return all;
 }
 
@@ -52,9 +116,16 @@ QFont tagFont()
     return font;
 }
 
+QFont keyFont()
+{
+    QFont font("DejaVu Sans");
+    font.setPixelSize(10);
+    return font;
+}
+
 QRectF tagCard(const Tag& tag)
 {
-    QRectF box = QFontMetricsF(tagFont()).boundingRect(tag.text).adjusted(-5, -2, 5, 2);
+    QRectF box = QFontMetricsF(tagFont()).boundingRect(QRectF(), Qt::AlignCenter, tag.text).adjusted(-5, -2, 5, 2);
     box.moveCenter(tag.centre);
     return box;
 }

@@ -21,10 +21,12 @@ struct Tag {
     QPointF centre;
 };
 
-// The tags of a scene; a part is named only while its name helps, the cover only while it is seated.
+// The tags of a scene, in the textbook's words; a gate's tag says whether it is open.
 std::vector<Tag> tags(const Scene& s);
 
+// The tags' font, and the smaller one of the key to the colours.
 QFont tagFont();
+QFont keyFont();
 QRectF tagCard(const Tag& tag);
 
 } // namespace art

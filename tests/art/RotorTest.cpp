@@ -55,7 +55,7 @@ template <class Visit> void insideRotor(const art::Scene& s, double inset, Visit
     const QRectF body = art::motion::rotorBody(s);
     QTransform untilt;
     untilt.translate(body.center().x(), body.center().y());
-    untilt.rotate(-s.rotorTilt);
+    untilt.rotate(-art::motion::rotorPose(s).angle);
     untilt.translate(-body.center().x(), -body.center().y());
     const QRectF clear = body.adjusted(inset, inset, -inset, -inset);
     const QRect around = art::motion::rotorRect(s).toAlignedRect();
@@ -99,8 +99,7 @@ TEST(Rotors, FaceIsNeverCovered)
         const art::Scene scene = art::frameScene(n);
         art::Scene alone;
         alone.rotorAngle = scene.rotorAngle;
-        alone.rotorLift = scene.rotorLift;
-        alone.rotorTilt = scene.rotorTilt;
+        alone.rotorOut = scene.rotorOut;
         const QImage frame = loadFrame(n);
         const QImage reference = art::renderScene(alone);
         int covered = 0;
@@ -109,14 +108,14 @@ TEST(Rotors, FaceIsNeverCovered)
     }
 }
 
-// Out of its pit the rotor is borne up by water: under its whole bottom edge there is water, down into
-// the pit, with no gap of air.
+// Lifted upright out of its pit, the rotor is borne up by water: under its whole bottom edge there is
+// water, down into the pit, with no gap of air.
 TEST(Rotors, RideOnWaterOnceLifted)
 {
     int lifted = 0;
     for (int n = 0; n < art::frameCount; ++n) {
         const art::Scene scene = art::frameScene(n);
-        if (scene.rotorLift <= 0)
+        if (scene.rotorOut <= 0 || art::motion::rotorPose(scene).angle != 0)
             continue;
         ++lifted;
         SCOPED_TRACE(n);

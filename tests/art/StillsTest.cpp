@@ -48,6 +48,16 @@ INSTANTIATE_TEST_SUITE_P(Pictures, Stills,
         // No line of the building closes the channel's mouth, and no sliver of the hall sticks out.
         Probe { "Start_OutflowOpensIntoTheTailWater", startPicture, { 500, 364 }, art::palette::water },
         Probe { "Start_NothingOutsideTheRightWall", startPicture, { 472, 112 }, art::palette::sky },
+        // At rest and ready: both gates shut on a full conduit, where still 0 is drained.
+        Probe { "Start_ConduitHoldsStandingWater", startPicture, { 156, 203 }, art::palette::water },
+        Probe { "Start_Gate2HoldsTheWaterIn", startPicture, { 430, 364 }, art::palette::gate },
+        Probe { "Stopped_ConduitDrained", 0, { 156, 203 }, art::palette::emptyPipe },
+        // The power sign is lit while the unit turns and dark when it stands.
+        Probe { "Start_NoPower", startPicture, { 280, 14 }, art::palette::labelBox },
+        Probe { "Stopped_NoPower", 0, { 280, 14 }, art::palette::labelBox },
+        Probe { "Running_PowerSent", 1, { 280, 14 }, art::palette::power },
+        Probe { "CoverGone_NoPower", 33, { 280, 14 }, art::palette::labelBox },
+        Probe { "RotorOut_NoPower", 68, { 280, 14 }, art::palette::labelBox },
         // Drained: the reservoir stands against the shut Gate 1, and a shut Gate 2 keeps the tail
         // water out of the turbine.
         Probe { "Stopped_ReservoirStandsAtGate1", 0, { 59, 136 }, art::palette::water },
@@ -55,6 +65,6 @@ INSTANTIATE_TEST_SUITE_P(Pictures, Stills,
         Probe { "Stopped_Gate2ShutsTheOutflow", 0, { 430, 364 }, art::palette::gate },
         Probe { "Stopped_TailWaterBeyondGate2", 0, { 470, 364 }, art::palette::water },
         // Standing water: the stretch Gate 2 blocks is as dark as the pressed water in the conduit.
-        Probe { "HeldWater_DarkBeforeGate2", 44, { 400, 364 }, art::palette::pressedWater },
-        Probe { "HeldWater_LightBeyondGate2", 44, { 470, 364 }, art::palette::water }),
+        Probe { "HeldWater_DarkBeforeGate2", 38, { 400, 364 }, art::palette::pressedWater },
+        Probe { "HeldWater_LightBeyondGate2", 38, { 470, 364 }, art::palette::water }),
     CaseName {});

@@ -3,6 +3,7 @@
 #include "art/Storyboard.h"
 #include "art/Tags.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,5 +63,36 @@ TEST(Tags, NeverOverlapEachOther)
             for (std::size_t j = i + 1; j < all.size(); ++j)
                 EXPECT_FALSE(art::tagCard(all[i]).intersects(art::tagCard(all[j])))
                     << all[i].text.toStdString() << " and " << all[j].text.toStdString();
+    }
+}
+
+// The whole program speaks Russian, and so do its pictures: no tag keeps an English word.
+TEST(Tags, SpeakRussian)
+{
+    for (const auto& [picture, scene] : everyPicture()) {
+        SCOPED_TRACE(picture);
+        for (const art::Tag& tag : art::tags(scene)) {
+            const bool latin = std::any_of(tag.text.begin(), tag.text.end(),
+                [](QChar c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+            const bool cyrillic = std::any_of(
+                tag.text.begin(), tag.text.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+            EXPECT_TRUE(cyrillic && !latin) << tag.text.toStdString();
+        }
+    }
+}
+
+// Every part in sight is named in every picture, so a student can name what moves; only the cover's
+// halves go unnamed while they pass through the water beside the rotor.
+TEST(Tags, NameEveryPartInSight)
+{
+    const QStringList always { "reservoir", "intake gate", "conduit", "gauge", "rotor", "cover", "turbine",
+        "outlet gate", "tail water" };
+    for (const auto& [picture, scene] : everyPicture()) {
+        SCOPED_TRACE(picture);
+        QStringList named;
+        for (const art::Tag& tag : art::tags(scene))
+            named << tag.part;
+        for (const QString& part : always)
+            EXPECT_TRUE(named.contains(part)) << "no tag names the " << part.toStdString();
     }
 }

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Frames, FlowMarks,
         MarksCase { "OutflowOnceTheRunnerStandsAfterTheCoverIsOut", outflow, 27, 33, false },
         MarksCase { "ConduitFeedingTheJetsAfterTheCoverIsOut", conduit, 27, 33, true },
         MarksCase { "OutflowHeldByGate2", outflow, 39, 68, false },
-        MarksCase { "ConduitHeldByGate2UntilTheCoverGoes", conduit, 39, 45, false },
+        MarksCase { "ConduitHeldByGate2UntilTheCoverGoes", conduit, 37, 39, false },
         MarksCase { "ConduitRushingIntoThePitOnceTheCoverGoes", conduit, 47, 68, true }),
     CaseName {});
 

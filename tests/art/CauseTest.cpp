@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "art/Motion.h"
+#include "art/Pressure.h"
+#include "art/Storyboard.h"
+
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Each accident as it plays, from the still frame 1 shown before it.
+const std::vector<std::pair<int, int>> accidents { { 9, 33 }, { 34, 68 } };
+
+art::Scene before(int n, int first)
+{
+    return art::frameScene(n == first ? 1 : n - 1);
+}
+
+} // namespace
+
+// The gauge climbs only while something the student can see drives it: the reservoir rising, or the
+// outlet gate coming down on the running water. Pressure never creeps up in still water.
+TEST(Causes, PressureRisesOnlyWithTheReservoirOrTheClosingGate)
+{
+    for (const auto& [first, last] : accidents)
+        for (int n = first; n <= last; ++n) {
+            SCOPED_TRACE(n);
+            const art::Scene was = before(n, first);
+            const art::Scene now = art::frameScene(n);
+            if (now.pressure > was.pressure + 1e-9) {
+                EXPECT_TRUE(now.headLevel > was.headLevel || now.gateClosed > was.gateClosed)
+                    << "the gauge climbs from " << was.pressure << " to " << now.pressure
+                    << " with nothing to drive it";
+            }
+        }
+}
+
+// The red arrow on the reservoir says "rising": it shows exactly while the level goes up.
+TEST(Causes, LevelArrowShowsOnlyWhileTheReservoirRises)
+{
+    int rising = 0;
+    for (const auto& [first, last] : accidents) {
+        for (int n = first; n <= last; ++n) {
+            SCOPED_TRACE(n);
+            const art::Scene now = art::frameScene(n);
+            const bool rises = now.headLevel > before(n, first).headLevel;
+            rising += rises;
+            EXPECT_EQ(!art::motion::levelArrows(now).empty(), rises);
+        }
+    }
+    EXPECT_GT(rising, 0) << "the reservoir never rises";
+}
+
+// The cover fails for a reason shown on it: its bolts snap only while the gauge stands over the
+// cover's limit, and it leaves its seat only once every bolt has gone.
+TEST(Causes, CoverGoesOnlyOnceItsBoltsHaveSnappedOverItsLimit)
+{
+    for (const auto& [first, last] : accidents)
+        for (int n = first; n <= last; ++n) {
+            SCOPED_TRACE(n);
+            const art::Scene now = art::frameScene(n);
+            if (now.boltsBroken > before(n, first).boltsBroken) {
+                EXPECT_GT(now.pressure, art::pressure::coverLimit) << "a bolt snaps under a pressure it can bear";
+            }
+            if (now.coverOut > 0) {
+                EXPECT_EQ(now.boltsBroken, art::motion::boltCount) << "the cover leaves a seat still bolted down";
+            }
+        }
+}
+
+// Why the two accidents end differently: only the surge of standing water reaches what lifts the
+// rotor, and the rotor leaves its pit only under it.
+TEST(Causes, OnlyTheSurgeLiftsTheRotor)
+{
+    for (int n = 9; n <= 33; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_LT(art::frameScene(n).pressure, art::pressure::rotorLift);
+        EXPECT_EQ(art::frameScene(n).rotorOut, 0);
+    }
+    int lifting = 0;
+    for (int n = 34; n <= 68; ++n) {
+        SCOPED_TRACE(n);
+        const art::Scene now = art::frameScene(n);
+        if (now.rotorOut > 0 && art::motion::rotorPose(now).angle == 0) {
+            ++lifting;
+            EXPECT_GE(now.pressure, art::pressure::rotorLift) << "the rotor rises with nothing strong enough under it";
+        }
+    }
+    EXPECT_GT(lifting, 0) << "the rotor is never lifted";
+}
+
+// Water stands only where a path brings it: the pit fills only through the opening the cover left,
+// the jets and the flood come only out of the brim-full pit, and only a flood runs out of the door.
+TEST(Causes, WaterComesOnlyFromWhereAPathBringsIt)
+{
+    for (int n = 0; n < art::frameCount; ++n) {
+        SCOPED_TRACE(n);
+        const art::Scene s = art::frameScene(n);
+        if (s.pitWater > 0) {
+            EXPECT_GT(s.coverOut, 0) << "water in the pit under a seated cover";
+        }
+        if (s.spray > 0 || s.hallWater > 0) {
+            EXPECT_GE(s.pitWater, 1) << "water thrown into the hall out of a pit not yet full";
+        }
+        if (art::motion::spill(s) > 0) {
+            EXPECT_GT(s.hallWater, 0) << "water runs out of the door with none on the floor";
+        }
+    }
+}
