@@ -3,6 +3,7 @@
 
 #include "win32/Resources.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -18,6 +19,8 @@ constexpr win32::Placement Layout[] = {
     { OKButton, { 127, 167, 75, 25 } },
 };
 constexpr SIZE ClientArea { 315, 197 };
+// Between the notice and the authors, as laid out.
+constexpr LONG CreditsGap = 92 - (67 + 13);
 constexpr int EmblemSize = 128;
 
 } // namespace
@@ -50,7 +53,19 @@ void TAboutBox::initialise(HWND window)
         win32::fitToText(GetDlgItem(window, label));
     for (int label : { Copyright, Comments })
         win32::fitWrappedText(GetDlgItem(window, label));
+    keepAuthorsBelowNotice(window);
     win32::setClientSize(window, ClientArea.cx, ClientArea.cy);
+}
+
+void TAboutBox::keepAuthorsBelowNotice(HWND window)
+{
+    RECT notice, authors;
+    GetWindowRect(GetDlgItem(window, Copyright), &notice);
+    GetWindowRect(GetDlgItem(window, Comments), &authors);
+    MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&notice), 2);
+    MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&authors), 2);
+    SetWindowPos(GetDlgItem(window, Comments), nullptr, authors.left, std::max(authors.top, notice.bottom + CreditsGap),
+        0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TAboutBox::present()

@@ -23,6 +23,8 @@ public:
 private:
     static INT_PTR CALLBACK dialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void initialise(HWND window);
+    // A notice that wraps in the face standing in here pushes the authors' line down.
+    static void keepAuthorsBelowNotice(HWND window);
     void centreInWorkArea();
 
     HINSTANCE instance_;
