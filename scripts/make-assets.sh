@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
+scripts/install-deps.sh program tests
 cmake --preset default >/dev/null
 cmake --build --preset default --target kestrum_assets frames
 build/art/kestrum_assets assets
