@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Draws everything committed that comes from the renderer, again:
 #   assets/start.bmp, assets/emblem.png, assets/icons/kestrum-<size>.png, assets/kestrum.ico
-#   docs/frames.png (contact sheet of the 69 frames)
+#   docs/frames.png (contact sheet of the 69 frames), docs/window.png (the main window, photographed under Xvfb)
 # Run it after changing anything in art/, and commit the results.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -41,3 +41,7 @@ done
 mkdir -p docs
 montage -font DejaVu-Sans -pointsize 12 -label '%t' $(printf 'build/Pictures/%d.bmp ' $(seq 0 68)) \
     -tile 8x -geometry 200x133+3+3 -depth 8 -define png:exclude-chunks=date,time docs/frames.png
+
+# The window last: it shows the start picture just drawn.
+cmake --build --preset default --target Kestrum
+scripts/window-shot.sh docs/window.png build/Kestrum
