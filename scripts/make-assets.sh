@@ -12,16 +12,16 @@ cmake --preset default >/dev/null
 cmake --build --preset default --target kestrum_assets frames
 build/art/kestrum_assets assets
 
-# The icon holds every size twice: 256 colours with on/off transparency, and 32-bit with alpha. The large
-# images are stored compressed, as PNG, as Windows has read them since Vista: uncompressed they would make up
+# The icon holds each size of windowsIconSizes in art/Output.h twice: 256 colours with on/off transparency, and
+# 32-bit with alpha. The large images are stored compressed, as PNG, as Windows has read them since Vista: uncompressed they would make up
 # most of the Windows program's file.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 images=()
 palette_pngs=()
-for png in $(ls assets/icons/kestrum-*.png | sort -t- -k2 -n -r); do
+for size in 256 128 48 32 24 16; do
+    png=assets/icons/kestrum-$size.png
     name=$(basename "$png")
-    size=${name//[^0-9]/}
     convert "$png" -channel A -threshold 50% +channel +dither -colors 256 "PNG8:$work/$name"
     if [ "$size" -ge 128 ]; then
         palette_pngs+=($((${#images[@]} / 2)))
