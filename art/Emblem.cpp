@@ -14,6 +14,8 @@ namespace {
 // Drawn on a 128-unit square whatever the size.
 constexpr double unit = 128;
 constexpr QPointF centre { 64, 64 };
+constexpr double nameTop = 82;
+constexpr double nameHeight = 20;
 
 void disc(QPainter& p)
 {
@@ -55,14 +57,30 @@ void machine(QPainter& p, double dy)
     p.translate(0, -dy);
 }
 
+// The same machine for icons of a few pixels: a drum with three poles, shaft and runner on a grid of 8 units, a
+// pixel at 16, so that its edges stay sharp, and no outlines or blades to blur.
+void simpleMachine(QPainter& p)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(250, 252, 255));
+    p.drawRect(QRectF(56, 64, 16, 16));
+    p.drawPolygon(QPolygonF { { 32, 80 }, { 96, 80 }, { 84, 104 }, { 44, 104 } });
+    p.setBrush(palette::rotorBody);
+    p.drawRect(QRectF(24, 24, 80, 40));
+    p.setBrush(palette::rotorPole);
+    for (const QRectF& pole : { QRectF(32, 32, 16, 24), QRectF(56, 32, 16, 24), QRectF(80, 32, 16, 24) })
+        p.drawRect(pole);
+}
+
+// Kept to the part of the disc wide enough for it, with a margin each side, so the rim never touches a letter.
 void name(QPainter& p)
 {
     QFont font("DejaVu Sans");
-    font.setPixelSize(19);
+    font.setPixelSize(15);
     font.setBold(true);
     p.setFont(font);
     p.setPen(Qt::white);
-    p.drawText(QRectF(0, 92, unit, 24), Qt::AlignCenter, "Kestrum");
+    p.drawText(QRectF(0, nameTop, unit, nameHeight), Qt::AlignCenter, "Kestrum");
 }
 
 void gloss(QPainter& p)
@@ -85,12 +103,18 @@ QImage renderEmblem(int size)
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(size / unit, size / unit);
     disc(p);
-    // Below 96 pixels the name is too small to read; the machine takes the middle instead.
-    const bool named = size >= 96;
-    machine(p, named ? -4 : 8);
-    if (named)
+    if (size < 32) {
+        // A few pixels: a plain shape reads where the detailed one and its gloss would blur.
+        simpleMachine(p);
+    } else if (size < 96) {
+        // The name would be too small to read; the machine takes the middle instead.
+        machine(p, 8);
+        gloss(p);
+    } else {
+        machine(p, -6);
         name(p);
-    gloss(p);
+        gloss(p);
+    }
     p.end();
     return image.convertToFormat(QImage::Format_ARGB32);
 }

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-3}
 
-scripts/install-deps.sh
+scripts/install-deps.sh program tests windows
 cmake --preset windows >/dev/null
 cmake --build --preset windows >/dev/null
 build=$PWD/build-windows

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-3}
 
-scripts/install-deps.sh
+scripts/install-deps.sh program tests
 cmake --preset default >/dev/null
 cmake --build --preset default >/dev/null
 bin=build/bench

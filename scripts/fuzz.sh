@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-120}
 
-scripts/install-deps.sh
+scripts/install-deps.sh program tests
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 

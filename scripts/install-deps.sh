@@ -1,21 +1,31 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages Kestrum needs to build, test and look at itself.
+# Installs the Debian packages of the sets named, every set when none is:
+#   program   build and run the program: compiler, CMake, Qt and the faces its Cyrillic texts need
+#   package   make its .deb and .tar.gz as well, built with Debian's hardening flags
+#   tests     build and run every test and benchmark, and draw the committed pictures again
+#   windows   cross-compile the Windows program and test it under Wine (with the tests' set)
 # Quiet and quick when everything is already there.
+# Usage: scripts/install-deps.sh [program|package|tests|windows ...]
 set -euo pipefail
 
-packages=(
-    g++ cmake make ninja-build clang-format
-    qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xdotool x11-utils openbox imagemagick icoutils
-    clang libclang-rt-14-dev strace feh
-    fonts-dejavu-core fonts-liberation2
-    dpkg-dev file desktop-file-utils appstream libxml2-utils lintian
-    # The Windows program: cross-compiled, and tested under 64-bit Wine, which needs no 32-bit architecture.
-    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev googletest wine wine64 fonts-wine
-    gzip perl
-)
+declare -A sets
+sets[program]="g++ cmake make ninja-build qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core fonts-liberation2"
+sets[package]="dpkg-dev file gzip"
+sets[tests]="clang-format libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils openbox imagemagick icoutils
+    clang libclang-rt-14-dev strace feh desktop-file-utils appstream libxml2-utils lintian perl"
+# 64-bit Wine only, which needs no 32-bit architecture.
+sets[windows]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev googletest wine wine64 fonts-wine
+    unzip"
+
+wanted=("$@")
+[ ${#wanted[@]} -gt 0 ] || wanted=(program package tests windows)
+packages=()
+for set in "${wanted[@]}"; do
+    [ -n "${sets[$set]:-}" ] || { echo "No package set \"$set\": choose from ${!sets[*]}" >&2; exit 2; }
+    read -r -a more <<<"$(echo ${sets[$set]})"
+    packages+=("${more[@]}")
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
+scripts/install-deps.sh program
 cmake --preset default >/dev/null
 # The program and its frames only: the tests and benchmarks are built by scripts/test.sh.
 cmake --build --preset default --target Kestrum frames

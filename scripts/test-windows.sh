@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
+scripts/install-deps.sh program tests windows
 cmake --preset windows >/dev/null
 cmake --build --preset windows
 

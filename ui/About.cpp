@@ -1,43 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/About.h"
 
+#include "Credits.h"
 #include "ui/WindowFrame.h"
 #include "ui_About.h"
 
 #include <algorithm>
 
 #include <QEvent>
-#include <QFile>
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
-
-namespace {
-
-// The names in AUTHORS, without their addresses, one a line.
-QString authorNames()
-{
-    QFile authors(QStringLiteral(":/AUTHORS"));
-    authors.open(QIODevice::ReadOnly | QIODevice::Text);
-    static const QRegularExpression entry(
-        QStringLiteral(R"(^(\S.*?)\s*<[^<>\s]+@[^<>\s]+>\s*$)"), QRegularExpression::MultilineOption);
-    QStringList names;
-    for (const QRegularExpressionMatch& match : entry.globalMatch(QString::fromUtf8(authors.readAll())))
-        names << match.captured(1);
-    return names.join(u'\n');
-}
-
-} // namespace
 
 TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::TAboutBox>())
 {
     ui->setupUi(this);
-    ui->Comments->setText(authorNames());
-    // The labels grow to show their whole text in whatever font stands in on this system, and the authors' names
-    // keep their distance below a notice that wraps.
+    ui->Copyright->setText(QStringLiteral(KESTRUM_COPYRIGHT));
+    ui->Comments->setText(QStringLiteral(KESTRUM_WRITTEN_BY));
+    // The labels grow to show their whole text in whatever font stands in on this system, and the authors keep
+    // their distance below a notice that wraps.
     ui->ProductName->adjustSize();
     ui->Version->adjustSize();
     const int gap = ui->Comments->y() - ui->Copyright->geometry().bottom();

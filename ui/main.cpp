@@ -12,7 +12,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     gui::installFontFallbacks();
     QIcon icon;
-    for (int size : { 16, 24, 32, 48, 128, 256 })
+    for (int size : { 16, 24, 32, 48, 64, 128, 256 })
         icon.addFile(QStringLiteral(":/assets/icons/kestrum-%1.png").arg(size));
     QApplication::setWindowIcon(icon);
 

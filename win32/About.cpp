@@ -6,6 +6,7 @@
 #include "win32/Placement.h"
 #include "win32/Resources.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -24,6 +25,8 @@ constexpr win32::Placement Layout[] = {
 constexpr SIZE ClientArea { 315, 197 };
 constexpr win32::FontChoice WindowFont { L"MS Sans Serif", 8 };
 constexpr win32::ControlFont ProductFont[] = { { ProductName, { L"MS Sans Serif", 8, true } } };
+// Between the notice and the authors, as laid out at 96 dpi.
+constexpr int CreditsGap = 92 - (67 + 13);
 constexpr int EmblemSize = 128;
 
 } // namespace
@@ -69,7 +72,20 @@ void TAboutBox::layOut(int dpi)
         win32::fitToText(GetDlgItem(window_, label));
     for (int label : { Copyright, Comments })
         win32::fitWrappedText(GetDlgItem(window_, label));
+    keepAuthorsBelowNotice(dpi);
     win32::setClientSize(window_, win32::scaled(ClientArea.cx, dpi), win32::scaled(ClientArea.cy, dpi));
+}
+
+void TAboutBox::keepAuthorsBelowNotice(int dpi)
+{
+    RECT notice, authors;
+    GetWindowRect(GetDlgItem(window_, Copyright), &notice);
+    GetWindowRect(GetDlgItem(window_, Comments), &authors);
+    MapWindowPoints(HWND_DESKTOP, window_, reinterpret_cast<POINT*>(&notice), 2);
+    MapWindowPoints(HWND_DESKTOP, window_, reinterpret_cast<POINT*>(&authors), 2);
+    SetWindowPos(GetDlgItem(window_, Comments), nullptr, authors.left,
+        std::max(authors.top, notice.bottom + win32::scaled(CreditsGap, dpi)), 0, 0,
+        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TAboutBox::present()

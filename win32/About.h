@@ -25,6 +25,8 @@ private:
     void initialise(HWND window);
     // Every rectangle, font and the emblem at the window's DPI.
     void layOut(int dpi);
+    // A notice that wraps in the face standing in here pushes the authors' line down.
+    void keepAuthorsBelowNotice(int dpi);
 
     HINSTANCE instance_;
     HWND window_ = nullptr;

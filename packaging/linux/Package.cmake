@@ -1,9 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 set(CPACK_GENERATOR DEB TGZ)
 set(CPACK_PACKAGE_NAME kestrum)
-set(CPACK_PACKAGE_VENDOR "The Kestrum authors")
-# The project's own address, which its version history records.
-set(CPACK_PACKAGE_CONTACT "Kestrum maintainers <maintainers@users.noreply.c-seed-cd263b5d.example>")
+set(CPACK_PACKAGE_VENDOR "${KESTRUM_AUTHORS_NAME}")
+set(CPACK_PACKAGE_CONTACT "${KESTRUM_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 # Debian wants the long description in lines short enough for a terminal.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION

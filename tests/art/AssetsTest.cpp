@@ -2,6 +2,8 @@
 #include "Pictures.h"
 #include "art/Output.h"
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <utility>
 
@@ -50,11 +52,11 @@ TEST(Assets, IconFileHoldsEverySizeAt256ColoursAndAt32Bits)
         found.emplace(width == 0 ? 256 : width, littleEndian(ico, entry + 6, 2));
     }
     std::set<std::pair<int, int>> expected;
-    for (const int size : art::iconSizes) {
+    for (const int size : art::windowsIconSizes) {
         expected.emplace(size, 8);
         expected.emplace(size, 32);
     }
-    EXPECT_EQ(count, 12);
+    EXPECT_EQ(count, 12) << "each of six sizes at two depths";
     EXPECT_EQ(found, expected) << "(size, bits per pixel) of the icon's images";
 
     QImageReader reader(assetPath("kestrum.ico"));
@@ -62,6 +64,28 @@ TEST(Assets, IconFileHoldsEverySizeAt256ColoursAndAt32Bits)
     for (int i = 0; i < count; ++i) {
         ASSERT_TRUE(reader.jumpToImage(i));
         EXPECT_FALSE(reader.read().isNull()) << "image " << i << ": " << reader.errorString().toStdString();
+    }
+}
+
+// The name's letters, the emblem's only white pixels below the machine, keep a margin from the disc's rim, which
+// is 61 of its 128 units from the centre.
+TEST(Assets, NameStaysClearOfTheRim)
+{
+    for (const int size : { 128, 256 }) {
+        SCOPED_TRACE(size);
+        const QImage emblem(assetPath(QString("icons/kestrum-%1.png").arg(size)));
+        ASSERT_EQ(emblem.size(), QSize(size, size));
+        const double unit = size / 128.0;
+        double farthest = 0;
+        int letters = 0;
+        for (int y = int(84 * unit); y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                if (nearColour(emblem.pixel(x, y), Qt::white, 60)) {
+                    ++letters;
+                    farthest = std::max(farthest, std::hypot(x + 0.5 - size / 2.0, y + 0.5 - size / 2.0) / unit);
+                }
+        EXPECT_GT(letters, 40 * unit * unit) << "no name on the emblem";
+        EXPECT_LT(farthest, 61 - 8) << "a letter comes within 8 units of the rim";
     }
 }
 

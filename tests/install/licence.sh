@@ -16,7 +16,7 @@ while IFS= read -r file; do
         echo "FAIL: $file names no licence in its first lines"
         failed=1
     }
-done < <(git ls-files -- '*.h' '*.cpp' '*.rc' '*.sh' '*.cmake' '*.supp' '*.ui' '*.manifest' '*.desktop' '*.1' \
+done < <(git ls-files -- '*.h' '*.h.in' '*.cpp' '*.rc' '*.sh' '*.cmake' '*.supp' '*.ui' '*.manifest' '*.desktop' '*.1' '*.1.in' \
     'CMakeLists.txt' '**/CMakeLists.txt' '.ci/run')
 
 head -n 3 LICENSE | grep -q 'GNU GENERAL PUBLIC LICENSE' && grep -q '^ *Version 3, 29 June 2007' LICENSE ||

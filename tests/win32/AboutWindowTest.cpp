@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Credits.h"
 #include "MainWindowFixture.h"
 #include "Pump.h"
 #include "win32/About.h"
 #include "win32/Resources.h"
+#include "win32/Utf16.h"
 
 #include <string>
 #include <utility>
@@ -25,6 +27,14 @@ protected:
     {
         RECT r;
         GetWindowRect(about.handle(), &r);
+        return r;
+    }
+
+    RECT control(int id) const
+    {
+        RECT r;
+        GetWindowRect(GetDlgItem(about.handle(), id), &r);
+        MapWindowPoints(HWND_DESKTOP, about.handle(), reinterpret_cast<POINT*>(&r), 2);
         return r;
     }
 
@@ -70,6 +80,13 @@ TEST_F(AboutWindow, ShowsNameVersionAndEmblemInAFixedDialog)
     EXPECT_STREQ(text, L"Kestrum");
     GetDlgItemTextW(about.handle(), VersionLabel, text, 64);
     EXPECT_STREQ(text, L"Version 2.0.1");
+    GetDlgItemTextW(about.handle(), Copyright, text, 64);
+    EXPECT_EQ(std::wstring(text), win32::toUtf16(KESTRUM_COPYRIGHT));
+    GetDlgItemTextW(about.handle(), Comments, text, 64);
+    EXPECT_EQ(std::wstring(text), win32::toUtf16(KESTRUM_WRITTEN_BY));
+    // Whether or not the notice wraps in the face that stands in here.
+    EXPECT_LT(control(Copyright).bottom, control(Comments).top);
+    EXPECT_LT(control(Comments).bottom, control(Panel1).bottom);
     ICONINFO icon {};
     ASSERT_TRUE(GetIconInfo(
         reinterpret_cast<HICON>(SendDlgItemMessageW(about.handle(), ProgramIcon, STM_GETICON, 0, 0)), &icon));
