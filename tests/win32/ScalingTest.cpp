@@ -6,6 +6,7 @@
 #include "win32/Dpi.h"
 #include "win32/Resources.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -168,10 +169,13 @@ protected:
         EXPECT_EQ(clientOf(window), (RECT { 0, 0, ::at(315, at), ::at(197, at) })) << at << " dpi";
         for (const Control& c : AboutControls)
             EXPECT_EQ(rectangleIn(window, c.id), edgesAt(c.rectangle, at)) << c.id << " at " << at << " dpi";
+        // The authors' line keeps its gap of 12 pixels at 96 dpi below a notice that wraps.
+        const LONG belowNotice = rectangleIn(window, Copyright).bottom + ::at(92 - (67 + 13), at);
         for (const Label& l : AboutLabels) {
             const RECT r = rectangleIn(window, l.id);
+            const LONG top = ::at(l.corner.y, at);
             EXPECT_EQ(r.left, ::at(l.corner.x, at)) << l.id << " at " << at << " dpi";
-            EXPECT_EQ(r.top, ::at(l.corner.y, at)) << l.id << " at " << at << " dpi";
+            EXPECT_EQ(r.top, l.id == Comments ? std::max(top, belowNotice) : top) << l.id << " at " << at << " dpi";
             EXPECT_EQ(fontHeight(GetDlgItem(window, l.id)), fontHeightAt(l.points, at)) << l.id;
         }
         // The emblem is an image of the icon's own at that size, not one scaled up from 32 pixels.
