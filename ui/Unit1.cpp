@@ -38,7 +38,7 @@ TForm1::TForm1(const std::filesystem::path& executableDir, QWidget* parent)
     connectHandlers();
     adjustSize();
     setFixedSize(size());
-    centreOnDesktop();
+    placeOnDesktop();
 }
 
 TForm1::~TForm1() = default;
@@ -71,13 +71,12 @@ void TForm1::connectHandlers()
         button->installEventFilter(this);
 }
 
-void TForm1::centreOnDesktop()
+void TForm1::placeOnDesktop()
 {
-    QRect desktop;
-    for (const QScreen* screen : QGuiApplication::screens())
-        desktop = desktop.united(screen->geometry());
+    // Centred on all monitors together, kept within their work area.
+    const QScreen* screen = QGuiApplication::primaryScreen();
     create();
-    gui::placeFrame(*this, desktop, QGuiApplication::primaryScreen()->availableVirtualGeometry());
+    gui::placeFrame(*this, screen->virtualGeometry(), screen->availableVirtualGeometry());
 }
 
 void TForm1::Button1Click()

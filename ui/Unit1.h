@@ -65,7 +65,7 @@ private:
     void connectHandlers();
     void ButtonMouseEnter(const QPushButton& button);
     void ButtonMouseLeave();
-    void centreOnDesktop();
+    void placeOnDesktop();
 
     std::unique_ptr<Ui::TForm1> ui;
     QTimer Timer1;
