@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ClockFigures.h"
-#include "FrameFolder.h"
-#include "ui/PictureArea.h"
-#include "ui/Unit1.h"
+#include "qt/PictureArea.h"
+#include "qt/Unit1.h"
+#include "support/qt/FrameFolder.h"
 
 #include <functional>
 #include <vector>
@@ -41,7 +41,7 @@ void runUntil(const std::function<bool()>& done)
 // Records each new picture as it is painted.
 class PaintRecorder : public QObject {
 public:
-    explicit PaintRecorder(PictureArea& area)
+    explicit PaintRecorder(qt::PictureArea& area)
         : area_(area)
     {
         area.installEventFilter(this);
@@ -60,13 +60,13 @@ protected:
     }
 
 private:
-    PictureArea& area_;
+    qt::PictureArea& area_;
     qint64 shown_ = 0;
 };
 
 void measureProgram(TForm1& form, void (TForm1::*speed)(), int interval)
 {
-    PaintRecorder recorder(*form.findChild<PictureArea*>(QStringLiteral("Image1")));
+    PaintRecorder recorder(*form.findChild<qt::PictureArea*>(QStringLiteral("Image1")));
     (form.*speed)();
     form.Button5Click();
     const double started = now();

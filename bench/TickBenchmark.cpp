@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FrameFolder.h"
-#include "ui/Unit1.h"
+#include "qt/Unit1.h"
+#include "support/qt/FrameFolder.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/BitmapReader.h"
+#include "bitmap/BitmapReader.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,8 +13,8 @@
 // tick, so its kept buffers are part of what is tried.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static common::BitmapReader reader;
-    const common::Image& image = reader.image();
+    static bitmap::BitmapReader reader;
+    const bitmap::Image& image = reader.image();
     const std::uint32_t* pixelsBefore = image.pixels.data();
     const int widthBefore = image.width, heightBefore = image.height;
     try {

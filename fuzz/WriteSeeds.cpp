@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "EveryFormat.h"
+#include "support/EveryFormat.h"
 
 #include <fstream>
 #include <iostream>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playback/Playback.h"
 
+#include "app/FrameNumbers.h"
 #include "playback/FramePath.h"
 
 #include <exception>
@@ -12,8 +13,8 @@ namespace playback {
 
 namespace {
 
-constexpr std::uint8_t LastFrame = 68;
-constexpr std::uint8_t RotorExitFirstFrame = 34;
+namespace frames = app::frames;
+
 constexpr std::uint8_t NormalPassesInShowAll = 4;
 
 // An empty optional leaves the variable as it was.
@@ -29,11 +30,14 @@ struct ScenarioSetup {
 
 const ScenarioSetup& setupOf(Scenario scenario)
 {
-    static const ScenarioSetup normal { "Всё нормально", false, Mode::smNormal, 1, 1, 8, std::nullopt };
-    static const ScenarioSetup coverEjection { "Высокая вода", true, Mode::smCoverEjection, 9, 26, 33, std::nullopt };
-    static const ScenarioSetup rotorExit { "Стоячая вода", true, Mode::smRotorExit, RotorExitFirstFrame, std::nullopt,
-        LastFrame, std::nullopt };
-    static const ScenarioSetup showAll { "Наблюдение", true, Mode::smShowAll, 1, 1, 8, 0 };
+    static const ScenarioSetup normal { "Всё нормально", false, Mode::smNormal, frames::NormalFirst,
+        frames::NormalFirst, frames::NormalLast, std::nullopt };
+    static const ScenarioSetup coverEjection { "Высокая вода", true, Mode::smCoverEjection, frames::HighWaterFirst,
+        minus1(frames::HighWaterRepeatFirst), frames::HighWaterLast, std::nullopt };
+    static const ScenarioSetup rotorExit { "Стоячая вода", true, Mode::smRotorExit, frames::StandingWaterFirst,
+        std::nullopt, frames::StandingWaterLast, std::nullopt };
+    static const ScenarioSetup showAll { "Наблюдение", true, Mode::smShowAll, frames::NormalFirst, frames::NormalFirst,
+        frames::NormalLast, 0 };
     switch (scenario) {
     case Scenario::Normal:
         return normal;
@@ -109,12 +113,12 @@ void Playback::tick()
         break;
     case Mode::smShowAll:
         if (atEnd) {
-            if (s.Frame == LastFrame)
+            if (s.Frame == frames::Last)
                 finishRun();
             s.Frame = minus1(s.LoopStart);
             if (s.PassCount == NormalPassesInShowAll - 1) {
-                s.Frame = RotorExitFirstFrame;
-                s.EndFrame = LastFrame;
+                s.Frame = frames::StandingWaterFirst;
+                s.EndFrame = frames::Last;
             }
             s.PassCount = plus1(s.PassCount);
         }
@@ -154,7 +158,7 @@ void Playback::start(Scenario scenario)
 void Playback::stop()
 {
     window_.setClockEnabled(false);
-    window_.showPicture(framePath(1));
+    window_.showPicture(framePath(frames::Ready));
     window_.setPauseButtonEnabled(true);
 }
 
@@ -164,7 +168,7 @@ void Playback::stopCommand()
     window_.setStatusText("Ротор остановлен");
     window_.setHeadingVisible(false);
     window_.setClockEnabled(false);
-    window_.showPicture(framePath(0));
+    window_.showPicture(framePath(frames::Stopped));
     window_.setPauseButtonEnabled(false);
     window_.setPauseMenuItemEnabled(false);
 }

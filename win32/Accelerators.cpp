@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/Accelerators.h"
 
-#include "common/Accelerators.h"
+#include "app/Accelerators.h"
 #include "win32/Utf16.h"
 
 #include <string>
@@ -43,7 +43,7 @@ void applyTo(HMENU menu)
         named.push_back(static_cast<UINT>(position));
         captions.push_back(toUtf8(captionAt(menu, static_cast<UINT>(position))));
     }
-    const std::vector<std::string> marked = common::withAccelerators(captions);
+    const std::vector<std::string> marked = app::withAccelerators(captions);
     for (std::size_t i = 0; i < named.size(); ++i) {
         std::wstring caption = toUtf16(marked[i]);
         MENUITEMINFOW item = menuItemInfo(MIIM_STRING);

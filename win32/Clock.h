@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "win32/Schedule.h"
+#include "app/Schedule.h"
 
 #include <functional>
 #include <windows.h>
@@ -52,7 +52,7 @@ private:
     HANDLE waitable_ = nullptr;
     // Receives the system timer's messages, which every modal loop dispatches too.
     HWND messages_ = nullptr;
-    Schedule schedule_;
+    app::Schedule schedule_;
     bool enabled_ = false;
     int interval_ = 0;
     int modalLoops_ = 0;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/ErrorReport.h"
 
-#include "common/TextRules.h"
+#include "app/TextRules.h"
 #include "win32/ModulePath.h"
 #include "win32/Utf16.h"
 
@@ -18,13 +18,13 @@ int open = 0;
 
 std::wstring applicationTitle()
 {
-    return toUtf16(common::applicationTitle(executablePath()));
+    return toUtf16(app::applicationTitle(executablePath()));
 }
 
 void reportError(const std::string& message)
 {
     ++open;
-    MessageBoxW(GetActiveWindow(), toUtf16(common::withFullStop(message)).c_str(), applicationTitle().c_str(),
+    MessageBoxW(GetActiveWindow(), toUtf16(app::withFullStop(message)).c_str(), applicationTitle().c_str(),
         MB_ICONERROR | MB_OK);
     --open;
 }

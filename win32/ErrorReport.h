@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "common/HandlerFailure.h"
+#include "app/HandlerFailure.h"
 
 #include <string>
 #include <utility>
@@ -22,7 +22,7 @@ bool reportOpen();
 // and is reported.
 template <class Handler> void guarded(Handler&& handler)
 {
-    if (const auto message = common::failureOf(std::forward<Handler>(handler)))
+    if (const auto message = app::failureOf(std::forward<Handler>(handler)))
         reportError(*message);
 }
 

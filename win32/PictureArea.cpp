@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/PictureArea.h"
 
+#include "app/Blend.h"
 #include "win32/Controls.h"
 #include "win32/Inflate.h"
 
@@ -12,25 +13,7 @@ namespace {
 
 constexpr wchar_t WindowClass[] = L"KestrumPicture";
 
-std::uint32_t blendChannel(std::uint32_t over, std::uint32_t under, std::uint32_t alpha)
-{
-    return (over * alpha + under * (255 - alpha) + 127) / 255;
-}
-
 } // namespace
-
-void blendOver(std::span<const std::uint32_t> pixels, std::uint32_t background, std::vector<std::uint32_t>& out)
-{
-    out.resize(pixels.size());
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        const std::uint32_t p = pixels[i];
-        const std::uint32_t alpha = p >> 24;
-        std::uint32_t blended = 0xFF000000;
-        for (int shift : { 16, 8, 0 })
-            blended |= blendChannel((p >> shift) & 0xFF, (background >> shift) & 0xFF, alpha) << shift;
-        out[i] = blended;
-    }
-}
 
 void PictureArea::registerClass(HINSTANCE instance)
 {
@@ -75,10 +58,10 @@ void PictureArea::load(const std::filesystem::path& file)
 
 void PictureArea::showDecoded()
 {
-    const common::Image& image = reader_.image();
+    const bitmap::Image& image = reader_.image();
     if (image.hasAlpha) {
         const COLORREF face = GetSysColor(COLOR_BTNFACE);
-        blendOver(image.pixels, (GetRValue(face) << 16) | (GetGValue(face) << 8) | GetBValue(face), blended_);
+        app::blendOver(image.pixels, (GetRValue(face) << 16) | (GetGValue(face) << 8) | GetBValue(face), blended_);
     }
     SetWindowPos(window_, nullptr, 0, 0, scaled(image.width, dpi_), scaled(image.height, dpi_),
         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -92,7 +75,7 @@ std::span<const std::uint32_t> PictureArea::shownPixels() const
 
 void PictureArea::paint(HDC dc) const
 {
-    const common::Image& image = reader_.image();
+    const bitmap::Image& image = reader_.image();
     BITMAPINFO info {};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = image.width;

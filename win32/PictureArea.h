@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "common/BitmapReader.h"
+#include "bitmap/BitmapReader.h"
 #include "win32/Dpi.h"
 
 #include <cstdint>
@@ -28,7 +28,7 @@ public:
     // Throws, naming the file and the reason, and keeps the picture shown, when the file is not a picture.
     void load(const std::filesystem::path& file);
 
-    const common::Image& picture() const { return reader_.image(); }
+    const bitmap::Image& picture() const { return reader_.image(); }
     // What the window shows: the picture, blended over the window's colour where it has alpha.
     std::span<const std::uint32_t> shownPixels() const;
 
@@ -39,11 +39,8 @@ private:
 
     HWND window_ = nullptr;
     int dpi_ = LayoutDpi;
-    common::BitmapReader reader_;
+    bitmap::BitmapReader reader_;
     std::vector<std::uint32_t> blended_;
 };
-
-// Pixels 0xAARRGGBB over an opaque background 0x00RRGGBB, as opaque pixels.
-void blendOver(std::span<const std::uint32_t> pixels, std::uint32_t background, std::vector<std::uint32_t>& out);
 
 } // namespace win32

@@ -3,13 +3,13 @@
 
 namespace win32 {
 
-common::ScreenArea desktop()
+app::ScreenArea desktop()
 {
     return { GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
         GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN) };
 }
 
-common::ScreenArea workAreaOf(HWND window)
+app::ScreenArea workAreaOf(HWND window)
 {
     MONITORINFO monitor { sizeof monitor, {}, {}, 0 };
     GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
@@ -17,12 +17,12 @@ common::ScreenArea workAreaOf(HWND window)
     return { r.left, r.top, r.right - r.left, r.bottom - r.top };
 }
 
-void placeOnScreen(HWND window, common::ScreenArea centreIn)
+void placeOnScreen(HWND window, app::ScreenArea centreIn)
 {
     RECT frame;
     GetWindowRect(window, &frame);
-    const common::ScreenPoint corner
-        = common::placeWindow(frame.right - frame.left, frame.bottom - frame.top, centreIn, workAreaOf(window));
+    const app::ScreenPoint corner
+        = app::placeWindow(frame.right - frame.left, frame.bottom - frame.top, centreIn, workAreaOf(window));
     SetWindowPos(window, nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "common/WindowPlacement.h"
+#include "app/WindowPlacement.h"
 
 #include <windows.h>
 
@@ -9,13 +9,13 @@
 namespace win32 {
 
 // All monitors together.
-common::ScreenArea desktop();
+app::ScreenArea desktop();
 // The work area of the monitor the window is on, or nearest to.
-common::ScreenArea workAreaOf(HWND window);
+app::ScreenArea workAreaOf(HWND window);
 
 // Moves the window, as it is now sized, centred in `centreIn`, or, where it does not fit its monitor's work
 // area, with its top-left corner in that work area.
-void placeOnScreen(HWND window, common::ScreenArea centreIn);
+void placeOnScreen(HWND window, app::ScreenArea centreIn);
 
 // To the rectangle Windows suggests when the window's DPI changes.
 void moveTo(HWND window, const RECT& frame);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ClockFigures.h"
-#include "FrameFolder.h"
+#include "support/FrameFolder.h"
 #include "win32/MessageLoop.h"
 #include "win32/Resources.h"
 #include "win32/Unit1.h"

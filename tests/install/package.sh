@@ -124,7 +124,7 @@ find_window() {
 wait_for "the main window did not appear" find_window
 
 # Positions come from the form; its client area keeps its designed size below the menu bar.
-form=$source/ui/Unit1.ui
+form=$source/qt/Unit1.ui
 rect() { xmllint --xpath "string(//widget[@name='$1']/property[@name='geometry']/rect/$2)" "$form"; }
 client_height=$(xmllint --xpath "string(//widget[@name='ClientArea']/property[@name='minimumSize']/size/height)" "$form")
 eval "$(xdotool getwindowgeometry --shell "$window")"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CaseName.h"
 #include "PlaybackTest.h"
-#include "common/ErrorTexts.h"
+#include "app/ErrorTexts.h"
 
 #include <functional>
 #include <stdexcept>
@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 using namespace playback;
-namespace texts = common::texts;
-namespace reason = common::texts::reason;
+namespace texts = app::texts;
+namespace reason = app::texts::reason;
 
 namespace {
 

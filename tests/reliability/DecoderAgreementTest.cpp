@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BmpBytes.h"
-#include "EveryFormat.h"
-#include "Samples.h"
-#include "common/BitmapReader.h"
+#include "bitmap/BitmapReader.h"
+#include "support/EveryFormat.h"
+#include "support/Samples.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -36,8 +36,8 @@ QImage imageOf(const bmpwriter::Picture& picture)
 
 QImage ours(const QByteArray& bytes)
 {
-    common::BitmapReader reader;
-    const common::Image& image = reader.decode(
+    bitmap::BitmapReader reader;
+    const bitmap::Image& image = reader.decode(
         { reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size()) },
         "agreement.bmp");
     return QImage(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height, image.width * 4,

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BmpBytes.h"
-#include "FrameFolder.h"
-#include "ReportWatcher.h"
-#include "ShownPicture.h"
-#include "ui/PictureArea.h"
-#include "ui/Unit1.h"
+#include "qt/PictureArea.h"
+#include "qt/Unit1.h"
+#include "support/qt/FrameFolder.h"
+#include "support/qt/ReportWatcher.h"
+#include "support/qt/ShownPicture.h"
 
 #include <QBuffer>
 #include <QTest>
@@ -80,7 +80,7 @@ void FrameVariantsTest::plays()
     TForm1 form(folder.executableDir());
     form.show();
     ReportWatcher watcher;
-    const auto* area = form.findChild<PictureArea*>(QStringLiteral("Image1"));
+    const auto* area = form.findChild<qt::PictureArea*>(QStringLiteral("Image1"));
     form.Button1Click();
     // Frame 4 has played once before it is replaced, so nothing of the old file may linger.
     for (int i = 0; i < 8 + 3; ++i)

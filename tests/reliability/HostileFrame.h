@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "FrameFolder.h"
+#include "support/qt/FrameFolder.h"
 
 // Things that can sit where a frame file should be.
 enum class Hostile {

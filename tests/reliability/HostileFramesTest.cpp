@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HostileFrame.h"
-#include "ReportWatcher.h"
-#include "ShownPicture.h"
-#include "ui/Unit1.h"
+#include "qt/Unit1.h"
+#include "support/qt/ReportWatcher.h"
+#include "support/qt/ShownPicture.h"
 
 #include <QDir>
 #include <QPushButton>

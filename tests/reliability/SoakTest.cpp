@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FrameFolder.h"
-#include "ReportWatcher.h"
-#include "ui/Unit1.h"
+#include "qt/Unit1.h"
+#include "support/qt/FrameFolder.h"
+#include "support/qt/ReportWatcher.h"
 
 #include <unistd.h>
 

@@ -1,34 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FrameFolder.h"
+#include "support/FrameFolder.h"
 
-#include <stdexcept>
-
-#include <QDir>
-#include <QFile>
-#include <QImage>
+#include <string>
 
 FrameFolder::FrameFolder()
 {
-    if (!dir_.isValid() || !QDir(dir_.path()).mkdir("Pictures"))
-        throw std::runtime_error("Cannot create a temporary frame folder: " + dir_.errorString().toStdString());
-}
-
-std::filesystem::path FrameFolder::executableDir() const
-{
-    return QFile::encodeName(dir_.path()).toStdString();
-}
-
-QString FrameFolder::framePath(int n) const
-{
-    return dir_.filePath(QStringLiteral("Pictures/%1.bmp").arg(n));
+    std::filesystem::create_directory(folder_.path() / "Pictures");
 }
 
 void FrameFolder::writeFrame(int n, int width, int height) const
 {
-    QImage image(width, height, QImage::Format_RGB888);
-    image.fill(frameColour(n));
-    if (!image.save(framePath(n), "BMP"))
-        throw std::runtime_error("Cannot write " + framePath(n).toStdString());
+    writeFrame(
+        n, { width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width * height), frameColour(n)) });
+}
+
+void FrameFolder::writeFrame(int n, const bmpwriter::Picture& picture) const
+{
+    writeBytes(n, bmpwriter::encode(picture, {}));
+}
+
+void FrameFolder::writeBytes(int n, std::span<const std::uint8_t> bytes) const
+{
+    folder_.write(std::filesystem::path("Pictures") / (std::to_string(n) + ".bmp"), bytes);
 }
 
 void FrameFolder::writeFrames(int first, int last) const
@@ -37,19 +30,8 @@ void FrameFolder::writeFrames(int first, int last) const
         writeFrame(n);
 }
 
-void FrameFolder::writeBytes(int n, const QByteArray& bytes) const
+std::uint32_t FrameFolder::frameColour(int n)
 {
-    QFile file(framePath(n));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        throw std::runtime_error("Cannot write " + framePath(n).toStdString());
-}
-
-void FrameFolder::removeFrame(int n) const
-{
-    QFile::remove(framePath(n));
-}
-
-QColor FrameFolder::frameColour(int n)
-{
-    return QColor::fromRgb(3 * n, 255 - 3 * n, (7 * n) % 256);
+    const auto u = static_cast<std::uint32_t>(n);
+    return 0xFF000000 | (3 * u) << 16 | (255 - 3 * u) << 8 | (7 * u) % 256;
 }

@@ -27,7 +27,7 @@ void MainWindowFixture::trigger(int id) const
 
 int MainWindowFixture::shownFrame() const
 {
-    const common::Image& image = form.picture().picture();
+    const bitmap::Image& image = form.picture().picture();
     const std::uint32_t centre
         = form.picture().shownPixels()[static_cast<std::size_t>(image.height / 2 * image.width + image.width / 2)];
     for (int n = 0; n <= 68; ++n)

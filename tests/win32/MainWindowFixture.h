@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "FrameFolder.h"
+#include "support/FrameFolder.h"
 #include "win32/Unit1.h"
 
 #include <ostream>
