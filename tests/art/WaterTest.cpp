@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "../playback/CaseName.h"
 #include "Pictures.h"
 #include "art/Layout.h"
 #include "art/Motion.h"
 #include "art/Palette.h"
 #include "art/Storyboard.h"
+#include "support/CaseName.h"
 
 #include <ostream>
 #include <string>
