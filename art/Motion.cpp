@@ -197,7 +197,9 @@ std::array<QPointF, boltCount> boltsAt(const Scene& s)
 
 double pressureArrowStrength(const Scene& s)
 {
-    return std::clamp((s.pressure - pressure::normal) / (pressure::rotorLift - pressure::normal), 0.0, 1.0);
+    // Bold by the time the cover's limit is passed in either accident: what snaps the bolts shows as
+    // strong in both.
+    return std::clamp((s.pressure - pressure::normal) / (pressure::coverLimit + 0.1 - pressure::normal), 0.0, 1.0);
 }
 
 std::vector<QPolygonF> pressureArrows(const Scene& s)
