@@ -238,7 +238,7 @@ std::vector<QLineF> rain(const Scene& s)
         // Each streak falls by a whole fall in two of the runs' steps; it starts again under the cloud.
         const double at = fraction(s.conduitPhase / 2 + 0.37 * static_cast<double>(i));
         const double top = rainCloud.bottom() + 2 + at * fall;
-        const double bottom = std::min(top + 8, level - 2);
+        const double bottom = std::min(top + 11, level - 2);
         if (bottom > top + 2)
             streaks.emplace_back(x - 2, top, x - 4, bottom);
     }
@@ -353,7 +353,7 @@ std::vector<Part> movingParts(const Scene& s)
         arrows.addPath(area(arrow));
     QPainterPath flood;
     for (const QLineF& streak : rain(s))
-        flood.addPath(stroked(line(streak), 2));
+        flood.addPath(stroked(line(streak), 2.5));
 
     QPainterPath water;
     for (const Stream& jet : jets(s))

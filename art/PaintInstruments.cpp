@@ -82,7 +82,7 @@ void levelMark(QPainter& p, const Scene& s)
     p.setPen(dashes);
     p.drawLine(QPointF(0, normalLevel + 1), QPointF(damLeft, normalLevel + 1));
     // The flood's rain, and a white arrow for the level rising: red is kept for the water's push.
-    p.setPen(QPen(palette::water, 2, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(mix(palette::water, palette::pressedWater, 0.4), 2.5, Qt::SolidLine, Qt::RoundCap));
     for (const QLineF& streak : motion::rain(s))
         p.drawLine(streak);
     for (const QPolygonF& arrow : motion::levelArrows(s))
