@@ -139,16 +139,16 @@ Scene rotorExit(int n)
 {
     // The outlet gate comes down on the running water over 34 … 37. Stopping it throws the pressure far
     // up, over what lifts the rotor, and stops the runner. The surge holds against the shut gate while
-    // the bolts snap one a frame, 38 … 41, and in 42 the cover goes. The water rushes up into the pit
-    // and carries the rotor up with it; as the pressure falls below what holds the rotor up, it tips
-    // over, off the water, and comes down beside the pit. Then the intake gate comes down, slowly, over
-    // 51 … 62, and the jets die away with it.
-    constexpr std::array surge { 0.5, 0.54, 0.76, 0.95, 0.95, 0.95, 0.95, 0.95, 0.93, 0.9, 0.87, 0.84, 0.81, 0.5,
+    // the bolts snap one a frame, 39 … 42, the cover straining in its seat, and in 43 it goes. The water rushes up into
+    // the pit and carries the rotor up with it; as the pressure falls below what holds the rotor up, it tips over, off
+    // the water, and comes down beside the pit. Then the intake gate comes down, slowly, over 52 … 63, and the jets die
+    // away with it.
+    constexpr std::array surge { 0.5, 0.54, 0.76, 0.95, 0.95, 0.95, 0.95, 0.95, 0.95, 0.93, 0.9, 0.87, 0.84, 0.81, 0.5,
         0.42 };
     constexpr double freePressure = 0.36;
-    constexpr int failure = 42;
-    constexpr int intakeFrom = 50;
-    constexpr int intakeTo = 62;
+    constexpr int failure = 43;
+    constexpr int intakeFrom = 51;
+    constexpr int intakeTo = 63;
     const auto speed = [](int k) { return runnerSpeed(k, 33); };
     const auto gate = [](int k) { return smooth(ramp(k, 33, 37)); };
     const auto intake = [](int k) { return smooth(ramp(k, intakeFrom, intakeTo)); };
@@ -167,7 +167,8 @@ Scene rotorExit(int n)
     s.power = speed(n) > 0 ? 1 : 0;
     const auto after = static_cast<std::size_t>(n - 34);
     s.pressure = after < surge.size() ? surge[after] : freePressure;
-    s.boltsBroken = std::clamp(n - 37, 0, motion::boltCount);
+    s.boltsBroken = std::clamp(n - 38, 0, motion::boltCount);
+    s.coverLift = n < failure ? std::max(0, s.boltsBroken - 1) : 0;
     s.coverOut = ramp(n, failure - 1, failure + 6);
     s.pitWater = ramp(n, failure - 1, failure + 1);
     s.rotorOut = ramp(n, failure, failure + 9);

@@ -63,9 +63,9 @@ INSTANTIATE_TEST_SUITE_P(Frames, FlowMarks,
         MarksCase { "ConduitFeedingTheJetsAfterTheCoverIsOut", conduit, 20, 22, true },
         MarksCase { "ConduitStillOnceTheIntakeIsShut", conduit, 26, 33, false },
         MarksCase { "OutflowHeldByGate2", outflow, 39, 68, false },
-        MarksCase { "ConduitHeldByGate2UntilTheCoverGoes", conduit, 37, 41, false },
-        MarksCase { "ConduitRushingIntoThePitOnceTheCoverGoes", conduit, 43, 50, true },
-        MarksCase { "ConduitStillOnceTheIntakeIsShutAgain", conduit, 62, 68, false }),
+        MarksCase { "ConduitHeldByGate2UntilTheCoverGoes", conduit, 37, 42, false },
+        MarksCase { "ConduitRushingIntoThePitOnceTheCoverGoes", conduit, 44, 51, true },
+        MarksCase { "ConduitStillOnceTheIntakeIsShutAgain", conduit, 63, 68, false }),
     CaseName {});
 
 // Where the cover sat, the turbine stands open to the pit, and the pit stays brim-full: the water in
