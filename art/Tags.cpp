@@ -66,8 +66,13 @@ std::optional<Tag> coverTag(const Scene& s, const std::vector<Tag>& others)
     QPainterPath floor;
     floor.addRect(QRectF(QPointF(foundation.left(), floorY), QPointF(pit.left(), floorY + 7)));
     floor.addRect(QRectF(QPointF(pit.right(), floorY), QPointF(foundation.right(), floorY + 7)));
-    for (const QPointF spot : { QPointF(150, 160), QPointF(384, 318), QPointF(250, 96), QPointF(150, 232),
-             QPointF(110, 128), QPointF(150, 60), QPointF(250, 60), QPointF(335, 302) })
+    // High over the hall the tag stays put for the whole flight, unless the rotor flies up there; then
+    // it keeps to the left, where the rotor never comes.
+    const QPointF high(250, 96);
+    const QPointF left(150, 160);
+    const bool rotorFlies = s.rotorOut > 0;
+    for (const QPointF spot : { rotorFlies ? left : high, rotorFlies ? high : left, QPointF(384, 318),
+             QPointF(150, 232), QPointF(110, 128), QPointF(150, 60), QPointF(250, 60), QPointF(335, 302) })
         for (const motion::Pose& half : halves)
             for (const double along : { 0.0, -24.0, 24.0 }) {
                 const double a = half.angle * std::numbers::pi / 180;
