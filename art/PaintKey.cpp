@@ -77,7 +77,10 @@ void power(QPainter& p, const Scene& s)
     p.drawPolygon(lightning(bolt));
     p.setFont(tagFont());
     p.setPen(palette::labelText);
-    p.drawText(powerSign.adjusted(bolt.width() + 8, 0, 0, 0), Qt::AlignCenter, on ? "Ток в сеть" : "Тока нет");
+    p.drawText(powerSign.adjusted(bolt.width() + 8, 0, 0, 0), Qt::AlignCenter,
+        on            ? "Ток в сеть"
+            : s.ready ? "Готов к пуску"
+                      : "Тока нет");
     // The line on to the grid, live while power goes out.
     const double y = powerSign.center().y();
     const double end = legend.left() - 6;

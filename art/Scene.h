@@ -31,6 +31,8 @@ struct Scene {
     double rotorAngle = 0;
     // Power sent out by the generator, 0 none … 1 full.
     double power = 1;
+    // At rest with the conduit full: the unit could start at once, which the sign says.
+    bool ready = false;
     // The outlet gate: 0 raised, 1 lowered across the outflow channel.
     double gateClosed = 0;
     // How many of the cover's bolts have snapped.

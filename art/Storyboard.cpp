@@ -200,6 +200,7 @@ Scene startScene()
     // Both gates shut on a full conduit: the water can go nowhere, so it stands, ready to run.
     Scene s = stopped();
     s.conduitFull = true;
+    s.ready = true;
     s.pressure = 0.3;
     return s;
 }
