@@ -186,11 +186,11 @@ Scene frameScene(int n)
     if (n < 0 || n >= frameCount)
         throw std::out_of_range(
             "There is no frame " + std::to_string(n) + "; frames run from 0 to " + std::to_string(frameCount - 1));
-    if (n == 0)
+    if (n == app::frames::Stopped)
         return stopped();
-    if (n <= 8)
+    if (n <= app::frames::NormalLast)
         return normal(n);
-    if (n <= 33)
+    if (n <= app::frames::HighWaterLast)
         return coverEjection(n);
     return rotorExit(n);
 }
