@@ -4,7 +4,6 @@
 #include "bitmap/BitmapLimits.h"
 
 #include <cstdio>
-#include <ostream>
 
 namespace bitmap {
 
@@ -177,11 +176,6 @@ std::string describe(const Failure& failure)
     }
     return number(failure.width) + " x " + number(failure.height) + " is over the bound of " + number(MaxSide)
         + " pixels a side and " + number(MaxPixelBytes >> 20) + " MiB a picture";
-}
-
-std::ostream& operator<<(std::ostream& out, const Failure& failure)
-{
-    return out << nameOf(failure.stage) << ' ' << nameOf(failure.fault) << ": " << describe(failure);
 }
 
 ReadError::ReadError(const std::filesystem::path& file, const Failure& failure)

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <iosfwd>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -76,7 +76,13 @@ const char* nameOf(Fault fault);
 const char* nameOf(Compression compression);
 // The reason alone, with its numbers, e.g. "bit count 2 is not 1, 4, 8, 16, 24 or 32".
 std::string describe(const Failure& failure);
-std::ostream& operator<<(std::ostream& out, const Failure& failure);
+
+// Inline, so that only what prints a failure, such as a test, links the C++ library's streams: in the Windows
+// program they would bring in their locales, a tenth of its file.
+inline std::ostream& operator<<(std::ostream& out, const Failure& failure)
+{
+    return out << nameOf(failure.stage) << ' ' << nameOf(failure.fault) << ": " << describe(failure);
+}
 
 // What the reader throws: the file (or the name given to a picture in memory) and why. what() is a technical
 // text in English naming both; the words the user reads come from the shared layer.
