@@ -2,6 +2,7 @@
 #include "app/ErrorTexts.h"
 #include "app/ReadFrame.h"
 #include "support/BmpWriter.h"
+#include "support/Failures.h"
 #include "support/Samples.h"
 #include "support/TempFolder.h"
 
@@ -15,6 +16,7 @@ using bitmap::Compression;
 using bitmap::Failure;
 using bitmap::Fault;
 using bitmap::Stage;
+using namespace failures;
 
 namespace {
 
@@ -38,35 +40,6 @@ TEST_P(FrameFailureText, IsWordedExactly)
     EXPECT_EQ(app::texts::describe(bitmap::ReadError("5.bmp", c.failure)), c.message);
 }
 
-Failure opening(Fault fault)
-{
-    return { .stage = Stage::Opening, .fault = fault };
-}
-
-Failure system(Stage stage, std::errc error)
-{
-    return { .stage = stage, .fault = Fault::System, .system = std::make_error_code(error) };
-}
-
-Failure bad(Fault fault)
-{
-    return { .fault = fault };
-}
-
-Failure needsBits(Compression compression, std::uint32_t code, unsigned needed, unsigned found)
-{
-    return { .fault = Fault::CompressionNeedsBitCount,
-        .compression = compression,
-        .compressionCode = code,
-        .bits = found,
-        .neededBits = needed };
-}
-
-Failure tooLarge(std::int64_t width, std::int64_t height)
-{
-    return { .fault = Fault::TooLarge, .width = width, .height = height };
-}
-
 const std::string Bound = " больше допустимого (не более 16384 точек по стороне и 256 МиБ на рисунок)";
 
 INSTANTIATE_TEST_SUITE_P(ErrorTexts, FrameFailureText,
@@ -74,27 +47,28 @@ INSTANTIATE_TEST_SUITE_P(ErrorTexts, FrameFailureText,
         Wording { "NoSuchFile", opening(Fault::NoSuchFile), "Не удаётся открыть файл \"5.bmp\": нет такого файла" },
         Wording { "NotRegularFile", opening(Fault::NotRegularFile),
             "Не удаётся открыть файл \"5.bmp\": это не обычный файл" },
-        Wording { "AccessDenied", system(Stage::Opening, std::errc::permission_denied),
+        Wording { "AccessDenied", systemFailure(Stage::Opening, std::errc::permission_denied),
             "Не удаётся открыть файл \"5.bmp\": нет прав на чтение" },
-        Wording { "OpeningLoop", system(Stage::Opening, std::errc::too_many_symbolic_link_levels),
+        Wording { "OpeningLoop", systemFailure(Stage::Opening, std::errc::too_many_symbolic_link_levels),
             "Не удаётся открыть файл \"5.bmp\": слишком много символических ссылок" },
-        Wording { "ReadError", system(Stage::Reading, std::errc::io_error),
+        Wording { "ReadError", systemFailure(Stage::Reading, std::errc::io_error),
             "Не удаётся прочитать файл \"5.bmp\": ошибка ввода-вывода" },
-        Wording { "Empty", bad(Fault::EmptyFile), "Файл \"5.bmp\" — неверный рисунок: файл пуст" },
-        Wording { "NotBmp", bad(Fault::NotBmp), "Файл \"5.bmp\" — неверный рисунок: это не рисунок BMP" },
+        Wording { "Empty", decoding(Fault::EmptyFile), "Файл \"5.bmp\" — неверный рисунок: файл пуст" },
+        Wording { "NotBmp", decoding(Fault::NotBmp), "Файл \"5.bmp\" — неверный рисунок: это не рисунок BMP" },
+        Wording { "HeaderCutShort", decoding(Fault::HeaderCutShort),
+            "Файл \"5.bmp\" — неверный рисунок: заголовок обрывается" },
         Wording {
-            "HeaderCutShort", bad(Fault::HeaderCutShort), "Файл \"5.bmp\" — неверный рисунок: заголовок обрывается" },
-        Wording { "DataCutShort", bad(Fault::DataCutShort), "Файл \"5.bmp\" — неверный рисунок: данные обрываются" },
-        Wording {
-            "RunsCutShort", bad(Fault::RunsCutShort), "Файл \"5.bmp\" — неверный рисунок: сжатые данные обрываются" },
-        Wording { "RunsOutsideImage", bad(Fault::RunsOutsideImage),
+            "DataCutShort", decoding(Fault::DataCutShort), "Файл \"5.bmp\" — неверный рисунок: данные обрываются" },
+        Wording { "RunsCutShort", decoding(Fault::RunsCutShort),
+            "Файл \"5.bmp\" — неверный рисунок: сжатые данные обрываются" },
+        Wording { "RunsOutsideImage", decoding(Fault::RunsOutsideImage),
             "Файл \"5.bmp\" — неверный рисунок: сжатые данные выходят за край рисунка" },
-        Wording { "DataInsideHeader", bad(Fault::DataInsideHeader),
+        Wording { "DataInsideHeader", decoding(Fault::DataInsideHeader),
             "Файл \"5.bmp\" — неверный рисунок: данные начинаются внутри заголовка" },
-        Wording { "CompressedTopDown", bad(Fault::CompressedTopDown),
+        Wording { "CompressedTopDown", decoding(Fault::CompressedTopDown),
             "Файл \"5.bmp\" — неверный рисунок: сжатый рисунок не может храниться сверху вниз" },
         Wording {
-            "ZeroHeight", bad(Fault::ZeroHeight), "Файл \"5.bmp\" — неверный рисунок: высота рисунка равна нулю" },
+            "ZeroHeight", decoding(Fault::ZeroHeight), "Файл \"5.bmp\" — неверный рисунок: высота рисунка равна нулю" },
         Wording { "UnknownHeader", { .fault = Fault::UnknownHeader, .headerSize = 64 },
             "Файл \"5.bmp\" — неверный рисунок: неизвестный вид заголовка (64 байт)" },
         Wording { "Jpeg",

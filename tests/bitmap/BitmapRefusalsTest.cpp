@@ -2,6 +2,7 @@
 #include "bitmap/BitmapReader.h"
 #include "bitmap/ReadError.h"
 #include "support/BmpWriter.h"
+#include "support/Failures.h"
 #include "support/Samples.h"
 #include "support/TempFolder.h"
 
@@ -19,32 +20,9 @@ using bitmap::Compression;
 using bitmap::Failure;
 using bitmap::Fault;
 using bitmap::Stage;
+using namespace failures;
 
 namespace {
-
-Failure refusal(Fault fault)
-{
-    return { .fault = fault };
-}
-
-Failure unsupported(Compression compression, std::uint32_t code)
-{
-    return { .fault = Fault::UnsupportedCompression, .compression = compression, .compressionCode = code };
-}
-
-Failure needsBits(Compression compression, std::uint32_t code, unsigned needed, unsigned found)
-{
-    return { .fault = Fault::CompressionNeedsBitCount,
-        .compression = compression,
-        .compressionCode = code,
-        .bits = found,
-        .neededBits = needed };
-}
-
-Failure tooLarge(std::int64_t width, std::int64_t height)
-{
-    return { .fault = Fault::TooLarge, .width = width, .height = height };
-}
 
 Bytes good24()
 {
@@ -111,74 +89,76 @@ TEST_P(RefusedBitmap, NamesTheFileAndTheFault)
 }
 
 INSTANTIATE_TEST_SUITE_P(BitmapReader, RefusedBitmap,
-    testing::Values(Refusal { "Empty", [] { return Bytes {}; }, refusal(Fault::EmptyFile) },
+    testing::Values(Refusal { "Empty", [] { return Bytes {}; }, decoding(Fault::EmptyFile) },
         Refusal { "Png",
             [] {
                 return Bytes { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13 };
             },
-            refusal(Fault::NotBmp) },
-        Refusal { "OneByte", [] { return Bytes { 'B' }; }, refusal(Fault::NotBmp) },
-        Refusal { "StartsWithBA", [] { return changed(good24(), 0, 'B' | 'A' << 8, 2); }, refusal(Fault::NotBmp) },
-        Refusal { "CutInTheFileHeader", [] { return cut(good24(), 10); }, refusal(Fault::HeaderCutShort) },
-        Refusal { "CutInTheInfoHeader", [] { return cut(good24(), 30); }, refusal(Fault::HeaderCutShort) },
+            decoding(Fault::NotBmp) },
+        Refusal { "OneByte", [] { return Bytes { 'B' }; }, decoding(Fault::NotBmp) },
+        Refusal { "StartsWithBA", [] { return changed(good24(), 0, 'B' | 'A' << 8, 2); }, decoding(Fault::NotBmp) },
+        Refusal { "CutInTheFileHeader", [] { return cut(good24(), 10); }, decoding(Fault::HeaderCutShort) },
+        Refusal { "CutInTheInfoHeader", [] { return cut(good24(), 30); }, decoding(Fault::HeaderCutShort) },
         Refusal { "CutInTheMasks",
             [] {
                 return cut(bmpwriter::encode(samples::pattern(2, 2, { 0xFF000000 }),
                                bmpwriter::masked(16, { 0xF800, 0x07E0, 0x001F, 0 })),
                     60);
             },
-            refusal(Fault::HeaderCutShort) },
+            decoding(Fault::HeaderCutShort) },
         Refusal { "UnknownHeader", [] { return changed(good24(), 14, 64); },
             { .fault = Fault::UnknownHeader, .headerSize = 64 } },
-        Refusal { "PixelsCutShort", [] { return cut(good24(), good24().size() - 4); }, refusal(Fault::DataCutShort) },
-        Refusal { "NoPixelsAtAll", [] { return cut(good24(), 54); }, refusal(Fault::DataCutShort) },
-        Refusal { "PixelOffsetBeyondTheEnd", [] { return changed(good24(), 10, 1000); }, refusal(Fault::DataCutShort) },
-        Refusal { "PixelsInsideTheHeader", [] { return changed(good24(), 10, 40); }, refusal(Fault::DataInsideHeader) },
+        Refusal { "PixelsCutShort", [] { return cut(good24(), good24().size() - 4); }, decoding(Fault::DataCutShort) },
+        Refusal { "NoPixelsAtAll", [] { return cut(good24(), 54); }, decoding(Fault::DataCutShort) },
+        Refusal {
+            "PixelOffsetBeyondTheEnd", [] { return changed(good24(), 10, 1000); }, decoding(Fault::DataCutShort) },
+        Refusal {
+            "PixelsInsideTheHeader", [] { return changed(good24(), 10, 40); }, decoding(Fault::DataInsideHeader) },
         Refusal { "RunsEndBeforeTheLastRow",
             [] {
                 return rle8(4, 2, { 4, 0, 0, 0 });
             },
-            refusal(Fault::RunsCutShort) },
+            decoding(Fault::RunsCutShort) },
         Refusal { "RunsEndInsideAPair",
             [] {
                 return rle8(4, 2, { 4, 0, 0, 0, 4 });
             },
-            refusal(Fault::RunsCutShort) },
+            decoding(Fault::RunsCutShort) },
         Refusal { "RunsEndInsideAnAbsoluteRun",
             [] {
                 return rle8(4, 2, { 0, 4, 0, 0 });
             },
-            refusal(Fault::RunsCutShort) },
+            decoding(Fault::RunsCutShort) },
         Refusal { "RunsEndInsideADelta",
             [] {
                 return rle8(4, 2, { 0, 2, 1 });
             },
-            refusal(Fault::RunsCutShort) },
+            decoding(Fault::RunsCutShort) },
         Refusal { "RunPastTheRightEdge",
             [] {
                 return rle8(4, 2, { 5, 0, 0, 1 });
             },
-            refusal(Fault::RunsOutsideImage) },
+            decoding(Fault::RunsOutsideImage) },
         Refusal { "RunPastTheRowsPadding",
             [] {
                 return rle8(3, 2, { 5, 0, 0, 1 });
             },
-            refusal(Fault::RunsOutsideImage) },
+            decoding(Fault::RunsOutsideImage) },
         Refusal { "AbsoluteRunPastTheRightEdge",
             [] {
                 return rle8(4, 2, { 2, 0, 0, 3, 0, 0, 0, 0, 0, 1 });
             },
-            refusal(Fault::RunsOutsideImage) },
+            decoding(Fault::RunsOutsideImage) },
         Refusal { "DeltaPastTheTop",
             [] {
                 return rle8(4, 2, { 0, 2, 0, 3, 0, 1 });
             },
-            refusal(Fault::RunsOutsideImage) },
+            decoding(Fault::RunsOutsideImage) },
         Refusal { "DeltaPastTheRightEdge",
             [] {
                 return rle8(4, 2, { 0, 2, 5, 0, 0, 1 });
             },
-            refusal(Fault::RunsOutsideImage) },
+            decoding(Fault::RunsOutsideImage) },
         Refusal { "Jpeg", [] { return withCompression(4, 0); }, unsupported(Compression::Jpeg, 4) },
         Refusal { "Png inside", [] { return withCompression(5, 0); }, unsupported(Compression::Png, 5) },
         Refusal { "Huffman", [] { return withCompression(3, 1); }, unsupported(Compression::Huffman, 3) },
@@ -198,19 +178,19 @@ INSTANTIATE_TEST_SUITE_P(BitmapReader, RefusedBitmap,
         Refusal { "ZeroWidth", [] { return changed(good24(), 18, 0); }, { .fault = Fault::InvalidWidth, .width = 0 } },
         Refusal { "NegativeWidth", [] { return changed(good24(), 18, static_cast<std::uint32_t>(-600)); },
             { .fault = Fault::InvalidWidth, .width = -600 } },
-        Refusal { "ZeroHeight", [] { return changed(good24(), 22, 0); }, refusal(Fault::ZeroHeight) },
+        Refusal { "ZeroHeight", [] { return changed(good24(), 22, 0); }, decoding(Fault::ZeroHeight) },
         Refusal { "TopDownRuns",
             [] {
                 return changed(rle8(4, 2, { 4, 0, 0, 0, 4, 0, 0, 1 }), 22, static_cast<std::uint32_t>(-2));
             },
-            refusal(Fault::CompressedTopDown) },
+            decoding(Fault::CompressedTopDown) },
         Refusal {
             "WiderThanTheBound", [] { return changed(changed(good24(), 18, 16385), 22, 1); }, tooLarge(16385, 1) },
         Refusal {
             "TallerThanTheBound", [] { return changed(changed(good24(), 18, 1), 22, 16385); }, tooLarge(1, 16385) },
         // Exactly 256 MiB of pixels is within the bound; only the missing pixels are wrong.
         Refusal { "ExactlyTheBoundIsOnlyCutShort", [] { return changed(changed(good24(), 18, 16384), 22, 4096); },
-            refusal(Fault::DataCutShort) },
+            decoding(Fault::DataCutShort) },
         Refusal { "MorePixelsThanTheBound", [] { return changed(changed(good24(), 18, 16384), 22, 4097); },
             tooLarge(16384, 4097) },
         Refusal { "HugeRuns",
