@@ -3,19 +3,19 @@
 
 #include "bitmap/BitmapLimits.h"
 
-#include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <string_view>
 
 namespace app::texts {
 
 namespace {
 
-std::string quoted(const std::filesystem::path& file)
-{
-    std::filesystem::path shown = file;
-    const std::u8string text = shown.make_preferred().u8string();
-    return '"' + std::string(text.begin(), text.end()) + '"';
-}
+using bitmap::Fault;
+using bitmap::quoted;
+
+constexpr std::string_view NoSuchFile = "нет такого файла";
+constexpr std::string_view AccessDenied = "нет прав на чтение";
 
 std::string concat(std::initializer_list<std::string_view> parts)
 {
@@ -25,20 +25,91 @@ std::string concat(std::initializer_list<std::string_view> parts)
     return text;
 }
 
+std::string_view compressionName(bitmap::Compression compression)
+{
+    // The method is named after its inventor in the genitive; the others by their abbreviations.
+    return compression == bitmap::Compression::Huffman ? "Хаффмана" : bitmap::nameOf(compression);
+}
+
+std::string invalidMask(std::uint32_t mask)
+{
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "0x%08X", static_cast<unsigned>(mask));
+    return concat({ "битовая маска ", hex, " не сплошная" });
+}
+
+std::string reasonFor(const bitmap::Failure& failure)
+{
+    const auto number = [](auto value) { return std::to_string(value); };
+    switch (failure.fault) {
+    case Fault::NoSuchFile:
+        return std::string(NoSuchFile);
+    case Fault::NotRegularFile:
+        return "это не обычный файл";
+    case Fault::System:
+        return systemReason(failure.system);
+    case Fault::EmptyFile:
+        return "файл пуст";
+    case Fault::NotBmp:
+        return "это не рисунок BMP";
+    case Fault::HeaderCutShort:
+        return "заголовок обрывается";
+    case Fault::DataCutShort:
+        return "данные обрываются";
+    case Fault::RunsCutShort:
+        return "сжатые данные обрываются";
+    case Fault::RunsOutsideImage:
+        return "сжатые данные выходят за край рисунка";
+    case Fault::DataInsideHeader:
+        return "данные начинаются внутри заголовка";
+    case Fault::CompressedTopDown:
+        return "сжатый рисунок не может храниться сверху вниз";
+    case Fault::ZeroHeight:
+        return "высота рисунка равна нулю";
+    case Fault::UnknownHeader:
+        return "неизвестный вид заголовка (" + number(failure.headerSize) + " байт)";
+    case Fault::UnsupportedCompression:
+        return concat({ "сжатие ", compressionName(failure.compression), " не поддерживается" });
+    case Fault::UnknownCompression:
+        return "неизвестный способ сжатия (" + number(failure.compressionCode) + ")";
+    case Fault::InvalidBitCount:
+        return "недопустимая глубина цвета: " + number(failure.bits) + " бит на точку";
+    case Fault::CompressionNeedsBitCount:
+        return concat({ "сжатие ", compressionName(failure.compression), " требует ", number(failure.neededBits),
+            " бит на точку, а не ", number(failure.bits) });
+    case Fault::MasksNeedBitCount:
+        return "битовые маски требуют 16 или 32 бит на точку, а не " + number(failure.bits);
+    case Fault::InvalidPlanes:
+        return "число плоскостей " + number(failure.planes) + ", а должно быть 1";
+    case Fault::InvalidWidth:
+        return "ширина рисунка " + number(failure.width) + ", а должна быть больше нуля";
+    case Fault::InvalidMask:
+        return invalidMask(failure.mask);
+    case Fault::TooLarge:
+        break;
+    }
+    return "размер " + number(failure.width) + " × " + number(failure.height) + " больше допустимого (не более "
+        + number(bitmap::MaxSide) + " точек по стороне и " + number(bitmap::MaxPixelBytes >> 20) + " МиБ на рисунок)";
+}
+
 } // namespace
 
-std::string cannotOpen(const std::filesystem::path& file, std::string_view reason)
+std::string describe(const bitmap::ReadError& error)
 {
-    return concat({ "Не удаётся открыть файл ", quoted(file), ": ", reason });
+    return describe(error.file(), error.failure());
 }
 
-std::string cannotRead(const std::filesystem::path& file, std::string_view reason)
+std::string describe(const std::filesystem::path& file, const bitmap::Failure& failure)
 {
-    return concat({ "Не удаётся прочитать файл ", quoted(file), ": ", reason });
-}
-
-std::string notValidBitmap(const std::filesystem::path& file, std::string_view reason)
-{
+    const std::string reason = reasonFor(failure);
+    switch (failure.stage) {
+    case bitmap::Stage::Opening:
+        return concat({ "Не удаётся открыть файл ", quoted(file), ": ", reason });
+    case bitmap::Stage::Reading:
+        return concat({ "Не удаётся прочитать файл ", quoted(file), ": ", reason });
+    case bitmap::Stage::Decoding:
+        break;
+    }
     return concat({ "Файл ", quoted(file), " — неверный рисунок: ", reason });
 }
 
@@ -50,9 +121,9 @@ std::string unknownError()
 std::string systemReason(std::error_code error)
 {
     if (error == std::errc::no_such_file_or_directory)
-        return std::string(reason::NoSuchFile);
+        return std::string(NoSuchFile);
     if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
-        return std::string(reason::AccessDenied);
+        return std::string(AccessDenied);
     if (error == std::errc::not_a_directory)
         return "часть пути — не папка";
     if (error == std::errc::too_many_symbolic_link_levels)
@@ -63,64 +134,5 @@ std::string systemReason(std::error_code error)
         return "ошибка ввода-вывода";
     return error.message();
 }
-
-namespace reason {
-
-std::string unknownHeader(std::uint32_t size)
-{
-    return "неизвестный вид заголовка (" + std::to_string(size) + " байт)";
-}
-
-std::string unsupportedCompression(std::string_view name)
-{
-    return concat({ "сжатие ", name, " не поддерживается" });
-}
-
-std::string unknownCompression(std::uint32_t code)
-{
-    return "неизвестный способ сжатия (" + std::to_string(code) + ")";
-}
-
-std::string invalidBitCount(unsigned bits)
-{
-    return "недопустимая глубина цвета: " + std::to_string(bits) + " бит на точку";
-}
-
-std::string compressionNeedsBitCount(std::string_view compression, unsigned needed, unsigned found)
-{
-    return concat(
-        { "сжатие ", compression, " требует ", std::to_string(needed), " бит на точку, а не ", std::to_string(found) });
-}
-
-std::string masksNeedBitCount(unsigned found)
-{
-    return "битовые маски требуют 16 или 32 бит на точку, а не " + std::to_string(found);
-}
-
-std::string invalidPlanes(unsigned planes)
-{
-    return "число плоскостей " + std::to_string(planes) + ", а должно быть 1";
-}
-
-std::string invalidWidth(std::int64_t width)
-{
-    return "ширина рисунка " + std::to_string(width) + ", а должна быть больше нуля";
-}
-
-std::string invalidMask(std::uint32_t mask)
-{
-    char hex[16];
-    std::snprintf(hex, sizeof hex, "0x%08X", static_cast<unsigned>(mask));
-    return concat({ "битовая маска ", hex, " не сплошная" });
-}
-
-std::string tooLarge(std::int64_t width, std::int64_t height)
-{
-    return "размер " + std::to_string(width) + " × " + std::to_string(height) + " больше допустимого (не более "
-        + std::to_string(bitmap::MaxSide) + " точек по стороне и " + std::to_string(bitmap::MaxPixelBytes >> 20)
-        + " МиБ на рисунок)";
-}
-
-} // namespace reason
 
 } // namespace app::texts

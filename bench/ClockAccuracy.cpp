@@ -97,7 +97,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     sinceStart.start();
-    FrameFolder folder;
+    QtFrameFolder folder;
     folder.writeFrames(0, 68);
     TForm1 form(folder.executableDir());
     form.show();

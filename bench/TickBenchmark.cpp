@@ -15,13 +15,14 @@
 // read of the same bytes, the floor that no decoder can go under.
 namespace {
 
-const FrameFolder& frames()
+const QtFrameFolder& frames()
 {
-    static const FrameFolder folder = [] {
-        FrameFolder f;
-        f.writeFrames(0, 8);
-        return f;
+    static const QtFrameFolder folder;
+    static const bool written = [] {
+        folder.writeFrames(0, 8);
+        return true;
     }();
+    static_cast<void>(written);
     return folder;
 }
 

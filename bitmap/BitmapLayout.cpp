@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bitmap/BitmapLayout.h"
 
-#include "app/ErrorTexts.h"
 #include "bitmap/BitmapLimits.h"
 
 #include <algorithm>
@@ -9,15 +8,21 @@
 
 namespace bitmap {
 
-namespace reason = app::texts::reason;
-
 namespace {
 
 constexpr std::size_t FileHeaderBytes = 14;
 constexpr std::size_t InfoHeaderEnd = FileHeaderBytes + 40;
 
 // Compression codes of the info header. 3 is Huffman and 4 is RLE24 in OS/2 bitmaps of 1 and 24 bits.
-enum Compression : std::uint32_t { Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3, Jpeg = 4, Png = 5, AlphaBitFields = 6 };
+enum CompressionCode : std::uint32_t {
+    Rgb = 0,
+    Rle8 = 1,
+    Rle4 = 2,
+    BitFields = 3,
+    Jpeg = 4,
+    Png = 5,
+    AlphaBitFields = 6
+};
 
 class Bytes {
 public:
@@ -45,10 +50,19 @@ bool validBitCount(unsigned bits)
     return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
 }
 
-void requireBits(std::string_view compression, unsigned needed, unsigned bits)
+void requireBits(Compression compression, std::uint32_t code, unsigned needed, unsigned bits)
 {
     if (bits != needed)
-        throw Defect(reason::compressionNeedsBitCount(compression, needed, bits));
+        throw Defect { { .fault = Fault::CompressionNeedsBitCount,
+            .compression = compression,
+            .compressionCode = code,
+            .bits = bits,
+            .neededBits = needed } };
+}
+
+[[noreturn]] void unsupported(Compression compression, std::uint32_t code)
+{
+    throw Defect { { .fault = Fault::UnsupportedCompression, .compression = compression, .compressionCode = code } };
 }
 
 // Which encoding the compression code asks for, or why it cannot be shown.
@@ -58,25 +72,25 @@ Encoding encodingOf(std::uint32_t compression, unsigned bits)
     case Rgb:
         return Encoding::Rows;
     case Rle8:
-        requireBits("RLE8", 8, bits);
+        requireBits(Compression::Rle8, compression, 8, bits);
         return Encoding::Rle8;
     case Rle4:
-        requireBits("RLE4", 4, bits);
+        requireBits(Compression::Rle4, compression, 4, bits);
         return Encoding::Rle4;
     case BitFields:
         if (bits == 1)
-            throw Defect(reason::unsupportedCompression("Хаффмана"));
+            unsupported(Compression::Huffman, compression);
         [[fallthrough]];
     case AlphaBitFields:
         if (bits != 16 && bits != 32)
-            throw Defect(reason::masksNeedBitCount(bits));
+            throw Defect { { .fault = Fault::MasksNeedBitCount, .bits = bits } };
         return Encoding::Rows;
     case Jpeg:
-        throw Defect(reason::unsupportedCompression(bits == 24 ? "RLE24" : "JPEG"));
+        unsupported(bits == 24 ? Compression::Rle24 : Compression::Jpeg, compression);
     case Png:
-        throw Defect(reason::unsupportedCompression("PNG"));
+        unsupported(Compression::Png, compression);
     default:
-        throw Defect(reason::unknownCompression(compression));
+        throw Defect { { .fault = Fault::UnknownCompression, .compressionCode = compression } };
     }
 }
 
@@ -91,7 +105,7 @@ void requireContiguous(std::uint32_t mask)
 {
     const std::uint32_t shifted = mask >> std::countr_zero(mask | 0x80000000u);
     if (mask != 0 && (shifted & (shifted + 1)) != 0)
-        throw Defect(reason::invalidMask(mask));
+        throw Defect { { .fault = Fault::InvalidMask, .mask = mask } };
 }
 
 // The masks, and where the bytes after the headers and masks begin.
@@ -106,7 +120,7 @@ std::size_t readMasks(const Bytes& head, std::uint32_t headerSize, std::uint32_t
     if (headerSize == 40) {
         tableEnd += 4 * count;
         if (head.size() < tableEnd)
-            throw Defect(std::string(reason::HeaderCutShort));
+            refuse(Fault::HeaderCutShort);
     }
     Masks& masks = layout.masks;
     masks.red = head.u32(InfoHeaderEnd);
@@ -144,16 +158,16 @@ Layout readLayout(std::span<const std::uint8_t> bytes)
 {
     const Bytes head(bytes);
     if (head.size() == 0)
-        throw Defect(std::string(reason::EmptyFile));
+        refuse(Fault::EmptyFile);
     if (head.size() < 2 || head[0] != 'B' || head[1] != 'M')
-        throw Defect(std::string(reason::NotBmp));
+        refuse(Fault::NotBmp);
     if (head.size() < FileHeaderBytes + 4)
-        throw Defect(std::string(reason::HeaderCutShort));
+        refuse(Fault::HeaderCutShort);
     const std::uint32_t headerSize = head.u32(FileHeaderBytes);
     if (!knownHeaderSize(headerSize))
-        throw Defect(reason::unknownHeader(headerSize));
+        throw Defect { { .fault = Fault::UnknownHeader, .headerSize = headerSize } };
     if (head.size() < FileHeaderBytes + headerSize)
-        throw Defect(std::string(reason::HeaderCutShort));
+        refuse(Fault::HeaderCutShort);
 
     const bool core = headerSize == 12;
     const std::int64_t width = core ? std::int64_t { head.u16(18) } : std::int64_t { head.i32(18) };
@@ -165,19 +179,19 @@ Layout readLayout(std::span<const std::uint8_t> bytes)
     Layout layout;
     layout.encoding = encodingOf(compression, bits);
     if (planes != 1)
-        throw Defect(reason::invalidPlanes(planes));
+        throw Defect { { .fault = Fault::InvalidPlanes, .planes = planes } };
     if (!validBitCount(bits))
-        throw Defect(reason::invalidBitCount(bits));
+        throw Defect { { .fault = Fault::InvalidBitCount, .bits = bits } };
     if (width <= 0)
-        throw Defect(reason::invalidWidth(width));
+        throw Defect { { .fault = Fault::InvalidWidth, .width = width } };
     if (height == 0)
-        throw Defect(std::string(reason::ZeroHeight));
+        refuse(Fault::ZeroHeight);
     layout.topDown = height < 0;
     if (layout.topDown && layout.encoding != Encoding::Rows)
-        throw Defect(std::string(reason::CompressedTopDown));
+        refuse(Fault::CompressedTopDown);
     const std::int64_t rows = layout.topDown ? -height : height;
     if (width > MaxSide || rows > MaxSide || width * rows * 4 > MaxPixelBytes)
-        throw Defect(reason::tooLarge(width, rows));
+        throw Defect { { .fault = Fault::TooLarge, .width = width, .height = rows } };
     layout.width = static_cast<int>(width);
     layout.height = static_cast<int>(rows);
     layout.bitsPerPixel = bits;
@@ -185,7 +199,7 @@ Layout readLayout(std::span<const std::uint8_t> bytes)
     const std::size_t tableEnd = readMasks(head, headerSize, compression, layout);
     layout.pixelOffset = head.u32(10);
     if (layout.pixelOffset < tableEnd)
-        throw Defect(std::string(reason::DataInsideHeader));
+        refuse(Fault::DataInsideHeader);
     readPalette(head, tableEnd, headerSize, core ? 0 : head.u32(46), layout);
 
     const auto w = static_cast<std::uint64_t>(width), h = static_cast<std::uint64_t>(rows);

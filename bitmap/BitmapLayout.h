@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "bitmap/ReadError.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <stdexcept>
-#include <string>
 
 // What a Windows bitmap's headers say about its pixels, read and checked before any pixel is touched.
 namespace bitmap {
@@ -14,11 +14,15 @@ namespace bitmap {
 // Headers, bit-field masks and the largest palette fit in this many bytes from the start of the file.
 inline constexpr std::size_t HeadBytes = 14 + 124 + 16 + 256 * 4;
 
-// A file that is not a picture this reader can show; what() is the reason, without the file's name.
-class Defect : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+// A file that is not a picture this reader can show: why, without the file's name, which the reader adds.
+struct Defect {
+    Failure failure;
 };
+
+[[noreturn]] inline void refuse(Fault fault)
+{
+    throw Defect { { .fault = fault } };
+}
 
 enum class Encoding { Rows, Rle8, Rle4 };
 

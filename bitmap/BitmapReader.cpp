@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bitmap/BitmapReader.h"
 
-#include "app/ErrorTexts.h"
 #include "bitmap/BitmapLayout.h"
 #include "bitmap/BitmapPixels.h"
 #include "bitmap/FrameFile.h"
+#include "bitmap/ReadError.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace bitmap {
 
@@ -59,7 +58,7 @@ template <class Source> const Image& BitmapReader::load(Source& source, const st
         bytesRead_ += data.size();
         const bool rows = layout.encoding == Encoding::Rows;
         if (rows && data.size() < layout.pixelBytes)
-            throw Defect(std::string(app::texts::reason::DataCutShort));
+            refuse(Fault::DataCutShort);
         if (!rows)
             checkRuns(layout, data);
 
@@ -72,7 +71,7 @@ template <class Source> const Image& BitmapReader::load(Source& source, const st
         image_.width = layout.width;
         image_.height = layout.height;
     } catch (const Defect& defect) {
-        throw std::runtime_error(app::texts::notValidBitmap(name, defect.what()));
+        throw ReadError(name, defect.failure);
     }
     return image_;
 }

@@ -16,7 +16,7 @@ namespace bitmap {
 // size before allocates nothing.
 class BitmapReader {
 public:
-    // Throws std::runtime_error with a message naming the file and the reason. On failure image() is unchanged.
+    // Throws ReadError, naming the file and why it was refused. On failure image() is unchanged.
     const Image& read(const std::filesystem::path& file);
     // A picture already in memory; `name` stands for it in messages.
     const Image& decode(std::span<const std::uint8_t> bytes, const std::filesystem::path& name);

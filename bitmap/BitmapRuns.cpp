@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/ErrorTexts.h"
 #include "bitmap/BitmapPixels.h"
 
 #include <algorithm>
 
 namespace bitmap {
-
-namespace reason = app::texts::reason;
 
 namespace {
 
@@ -29,11 +26,11 @@ template <class Paint> void walkRuns(const Layout& layout, std::span<const std::
     std::int64_t x = 0, row = 0;
     const auto need = [&](std::size_t bytes) {
         if (data.size() - at < bytes)
-            throw Defect(std::string(reason::RunsCutShort));
+            refuse(Fault::RunsCutShort);
     };
     const auto room = [&](std::int64_t right, std::int64_t up) {
         if (x + right > rowLength || row + up > layout.height)
-            throw Defect(std::string(reason::RunsOutsideImage));
+            refuse(Fault::RunsOutsideImage);
     };
 
     while (row < layout.height) {

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bitmap/FrameFile.h"
 
-#include "app/ErrorTexts.h"
+#include "bitmap/ReadError.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <stdexcept>
 #include <system_error>
 
 #ifdef _WIN32
@@ -74,9 +73,15 @@ std::filesystem::file_type typeOf(const std::filesystem::path& path, std::error_
 }
 #endif
 
-std::string lastSystemReason()
+[[noreturn]] void refuse(const std::filesystem::path& path, Stage stage, Fault fault, std::error_code system = {})
 {
-    return app::texts::systemReason(std::error_code(errno, std::generic_category()));
+    throw ReadError(path, { .stage = stage, .fault = fault, .system = system });
+}
+
+// What the C library's last call left in errno.
+[[noreturn]] void refuseForTheSystem(const std::filesystem::path& path, Stage stage)
+{
+    refuse(path, stage, Fault::System, std::error_code(errno, std::generic_category()));
 }
 
 } // namespace
@@ -87,17 +92,17 @@ FrameFile::FrameFile(const std::filesystem::path& path)
     std::error_code error;
     const std::filesystem::file_type type = typeOf(path, error);
     if (type == std::filesystem::file_type::not_found)
-        throw std::runtime_error(app::texts::cannotOpen(path, app::texts::reason::NoSuchFile));
+        refuse(path, Stage::Opening, Fault::NoSuchFile);
     if (error)
-        throw std::runtime_error(app::texts::cannotOpen(path, app::texts::systemReason(error)));
+        refuse(path, Stage::Opening, Fault::System, error);
     if (type != std::filesystem::file_type::regular)
-        throw std::runtime_error(app::texts::cannotOpen(path, app::texts::reason::NotRegularFile));
+        refuse(path, Stage::Opening, Fault::NotRegularFile);
     file_.reset(openForReading(path));
     if (!file_)
-        throw std::runtime_error(app::texts::cannotOpen(path, lastSystemReason()));
+        refuseForTheSystem(path, Stage::Opening);
     const std::int64_t size = sizeOf(file_.get());
     if (size < 0)
-        throw std::runtime_error(app::texts::cannotRead(path, lastSystemReason()));
+        refuseForTheSystem(path, Stage::Reading);
     size_ = static_cast<std::uint64_t>(size);
     // Reads go straight into the caller's buffer, without a copy through the C library's own.
     std::setvbuf(file_.get(), nullptr, _IONBF, 0);
@@ -111,10 +116,10 @@ std::span<const std::uint8_t> FrameFile::readAt(
     if (buffer.size() < count)
         buffer.resize(count);
     if (seek(file_.get(), offset) != 0)
-        throw std::runtime_error(app::texts::cannotRead(path_, lastSystemReason()));
+        refuseForTheSystem(path_, Stage::Reading);
     const std::size_t got = std::fread(buffer.data(), 1, count, file_.get());
     if (std::ferror(file_.get()))
-        throw std::runtime_error(app::texts::cannotRead(path_, lastSystemReason()));
+        refuseForTheSystem(path_, Stage::Reading);
     return { buffer.data(), got };
 }
 

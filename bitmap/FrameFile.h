@@ -13,8 +13,8 @@ namespace bitmap {
 // A picture file opened for reading in pieces, so no more of it is read than the picture needs.
 class FrameFile {
 public:
-    // Throws std::runtime_error naming the file when it is missing, not a regular file (checked before opening,
-    // as opening a pipe would block), or cannot be opened.
+    // Throws ReadError when the file is missing, not a regular file (checked before opening, as opening a pipe
+    // would block), or cannot be opened.
     explicit FrameFile(const std::filesystem::path& path);
 
     // Up to count bytes from offset, read into buffer (grown, never shrunk); fewer where the file ends first,

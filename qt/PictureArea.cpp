@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/PictureArea.h"
 
+#include "app/ReadFrame.h"
+
 #include <cmath>
 #include <stdexcept>
 
@@ -20,14 +22,15 @@ void PictureArea::setStartPicture(const QString& resource)
     if (!file.open(QIODevice::ReadOnly))
         throw std::logic_error("The start picture " + resource.toStdString() + " is missing from the resources");
     const QByteArray bytes = file.readAll();
-    reader_.decode({ reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size()) },
+    app::decodePicture(reader_,
+        { reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size()) },
         resource.toStdString());
     showDecoded();
 }
 
 void PictureArea::load(const std::filesystem::path& file)
 {
-    reader_.read(file);
+    app::readFrame(reader_, file);
     showDecoded();
     // Painted now rather than at the window's next update, which Qt may hold back by several milliseconds:
     // the frame reaches the screen on the clock's beat.

@@ -2,6 +2,7 @@
 #include "win32/PictureArea.h"
 
 #include "app/Blend.h"
+#include "app/ReadFrame.h"
 #include "win32/Controls.h"
 #include "win32/Inflate.h"
 
@@ -43,13 +44,13 @@ void PictureArea::setStartPicture(HINSTANCE instance, int resource)
     if (!loaded)
         throw std::logic_error("The start picture is missing from the program's resources");
     const auto* stored = static_cast<const std::uint8_t*>(LockResource(loaded));
-    reader_.decode(gunzip({ stored, SizeofResource(instance, found) }), "start.bmp");
+    app::decodePicture(reader_, gunzip({ stored, SizeofResource(instance, found) }), "start.bmp");
     showDecoded();
 }
 
 void PictureArea::load(const std::filesystem::path& file)
 {
-    reader_.read(file);
+    app::readFrame(reader_, file);
     showDecoded();
     // Painted now rather than whenever the message queue gets round to it: the frame reaches the screen on the
     // clock's beat.

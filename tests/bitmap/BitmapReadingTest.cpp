@@ -2,6 +2,7 @@
 #include "LargeAllocations.h"
 #include "bitmap/BitmapLayout.h"
 #include "bitmap/BitmapReader.h"
+#include "bitmap/ReadError.h"
 #include "support/BmpWriter.h"
 #include "support/Samples.h"
 #include "support/TempFolder.h"
@@ -65,7 +66,7 @@ TEST(BitmapReader, AHeaderClaimingMoreThanTheFileHoldsTakesNoMemoryForIt)
     const auto file = folder.write("5.bmp", bytes);
     bitmap::BitmapReader reader;
     const long before = residentBytes();
-    EXPECT_THROW(reader.read(file), std::runtime_error);
+    EXPECT_THROW(reader.read(file), bitmap::ReadError);
     EXPECT_LT(residentBytes() - before, 16L << 20);
 }
 #endif
@@ -131,7 +132,7 @@ TEST(BitmapReader, ARunLengthStreamFaultyAtItsEndLeavesThePictureBefore)
         "2.bmp", bmpwriter::assemble(bmpwriter::indexed(8, { 0, 0, 0, 0 }, bmpwriter::Rle8), 4, 3, stream));
     bitmap::BitmapReader reader;
     reader.read(good);
-    EXPECT_THROW(reader.read(bad), std::runtime_error);
+    EXPECT_THROW(reader.read(bad), bitmap::ReadError);
     EXPECT_EQ(reader.image().width, 600);
     EXPECT_EQ(reader.image().pixels, frame.pixels);
 }
@@ -143,8 +144,10 @@ TEST(BitmapReader, NamesAPictureInMemoryByTheNameGiven)
     try {
         reader.decode(Bytes { 'B', 'M', 0 }, name);
         FAIL() << "decoded without an error";
-    } catch (const std::runtime_error& error) {
-        EXPECT_EQ(error.what(), "Файл " + samples::shown(name) + " — неверный рисунок: заголовок обрывается");
+    } catch (const bitmap::ReadError& error) {
+        EXPECT_EQ(error.file(), name);
+        EXPECT_EQ(error.failure(), bitmap::Failure { .fault = bitmap::Fault::HeaderCutShort });
+        EXPECT_EQ(error.what(), samples::shown(name) + " is not a valid bitmap: the header is cut short");
     }
 }
 
@@ -157,9 +160,42 @@ TEST(BitmapReader, NamesAFileInAFolderWithACyrillicName)
     try {
         reader.read(file);
         FAIL() << "read without an error";
-    } catch (const std::runtime_error& error) {
-        EXPECT_EQ(error.what(), "Не удаётся открыть файл " + samples::shown(file) + ": нет такого файла");
+    } catch (const bitmap::ReadError& error) {
+        EXPECT_EQ(error.file(), file);
+        EXPECT_EQ(
+            error.failure(), (bitmap::Failure { .stage = bitmap::Stage::Opening, .fault = bitmap::Fault::NoSuchFile }));
+        EXPECT_EQ(error.what(), "Cannot open " + samples::shown(file) + ": no such file");
         EXPECT_NE(std::string(error.what()).find("Рисунки"), std::string::npos);
+    }
+}
+
+// The reader's own text is for logs and test output: the stage, the file and the fault with its numbers.
+TEST(ReadError, NamesTheStageTheFileAndTheFaultWithItsNumbers)
+{
+    using bitmap::Fault;
+    using bitmap::Stage;
+    const std::filesystem::path file = "5.bmp";
+    const std::pair<bitmap::Failure, std::string> cases[] = {
+        { { .stage = Stage::Opening, .fault = Fault::NotRegularFile }, "Cannot open \"5.bmp\": not a regular file" },
+        { { .stage = Stage::Reading, .fault = Fault::System, .system = std::make_error_code(std::errc::io_error) },
+            "Cannot read \"5.bmp\": " + std::make_error_code(std::errc::io_error).message() },
+        { { .fault = Fault::CompressionNeedsBitCount,
+              .compression = bitmap::Compression::Rle4,
+              .compressionCode = 2,
+              .bits = 8,
+              .neededBits = 4 },
+            "\"5.bmp\" is not a valid bitmap: RLE4 compression needs 4 bits per pixel, not 8" },
+        { { .fault = Fault::TooLarge, .width = 16385, .height = 1 },
+            "\"5.bmp\" is not a valid bitmap: 16385 x 1 is over the bound of 16384 pixels a side and 256 MiB a "
+            "picture" },
+        { { .fault = Fault::InvalidMask, .mask = 0xF801 },
+            "\"5.bmp\" is not a valid bitmap: bit mask 0x0000F801 is not contiguous" },
+    };
+    for (const auto& [failure, text] : cases) {
+        const bitmap::ReadError error(file, failure);
+        EXPECT_EQ(error.what(), text);
+        EXPECT_EQ(error.failure(), failure);
+        EXPECT_EQ(error.file(), file);
     }
 }
 

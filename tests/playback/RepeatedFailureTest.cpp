@@ -12,13 +12,21 @@
 #include <gtest/gtest.h>
 
 using namespace playback;
-namespace texts = app::texts;
-namespace reason = app::texts::reason;
+using bitmap::Compression;
+using bitmap::Failure;
+using bitmap::Fault;
+using bitmap::Stage;
 
 namespace {
 
 const std::filesystem::path Frame9 = Dir / "Pictures" / "9.bmp";
 const std::filesystem::path Frame12 = Dir / "Pictures" / "12.bmp";
+
+// The message the user is shown for the file and the reader's refusal.
+std::string message(const std::filesystem::path& file, const Failure& failure)
+{
+    return app::texts::describe(bitmap::ReadError(file, failure));
+}
 
 // The message a tick throws, or an empty string when it shows its frame or fails quietly.
 std::string failureOf(Playback& playback)
@@ -44,32 +52,42 @@ void PrintTo(const FailureKind& row, std::ostream* out)
 // Every way the reader can fail on a frame file, as it words each one.
 std::vector<FailureKind> everyFailureKind()
 {
-    const auto open = [](std::string_view why) { return texts::cannotOpen(Frame12, why); };
-    const auto invalid = [](std::string_view why) { return texts::notValidBitmap(Frame12, why); };
+    const auto open = [](Fault fault) { return message(Frame12, { .stage = Stage::Opening, .fault = fault }); };
+    const auto system = [](Stage stage, std::errc error) {
+        return message(Frame12, { .stage = stage, .fault = Fault::System, .system = std::make_error_code(error) });
+    };
+    const auto invalid = [](const Failure& failure) { return message(Frame12, failure); };
     return {
-        { "Missing", open(reason::NoSuchFile) },
-        { "NotRegularFile", open(reason::NotRegularFile) },
-        { "AccessDenied", open(reason::AccessDenied) },
-        { "ReadError", texts::cannotRead(Frame12, texts::systemReason(std::make_error_code(std::errc::io_error))) },
-        { "Empty", invalid(reason::EmptyFile) },
-        { "NotBmp", invalid(reason::NotBmp) },
-        { "HeaderCutShort", invalid(reason::HeaderCutShort) },
-        { "DataCutShort", invalid(reason::DataCutShort) },
-        { "RunsCutShort", invalid(reason::RunsCutShort) },
-        { "RunsOutsideImage", invalid(reason::RunsOutsideImage) },
-        { "DataInsideHeader", invalid(reason::DataInsideHeader) },
-        { "CompressedTopDown", invalid(reason::CompressedTopDown) },
-        { "ZeroHeight", invalid(reason::ZeroHeight) },
-        { "UnknownHeader", invalid(reason::unknownHeader(20)) },
-        { "UnsupportedCompression", invalid(reason::unsupportedCompression("JPEG")) },
-        { "UnknownCompression", invalid(reason::unknownCompression(9)) },
-        { "InvalidBitCount", invalid(reason::invalidBitCount(7)) },
-        { "CompressionNeedsBitCount", invalid(reason::compressionNeedsBitCount("RLE8", 8, 4)) },
-        { "MasksNeedBitCount", invalid(reason::masksNeedBitCount(24)) },
-        { "InvalidPlanes", invalid(reason::invalidPlanes(2)) },
-        { "InvalidWidth", invalid(reason::invalidWidth(-600)) },
-        { "InvalidMask", invalid(reason::invalidMask(0x0f0f)) },
-        { "TooLarge", invalid(reason::tooLarge(16385, 1)) },
+        { "Missing", open(Fault::NoSuchFile) },
+        { "NotRegularFile", open(Fault::NotRegularFile) },
+        { "AccessDenied", system(Stage::Opening, std::errc::permission_denied) },
+        { "ReadError", system(Stage::Reading, std::errc::io_error) },
+        { "Empty", invalid({ .fault = Fault::EmptyFile }) },
+        { "NotBmp", invalid({ .fault = Fault::NotBmp }) },
+        { "HeaderCutShort", invalid({ .fault = Fault::HeaderCutShort }) },
+        { "DataCutShort", invalid({ .fault = Fault::DataCutShort }) },
+        { "RunsCutShort", invalid({ .fault = Fault::RunsCutShort }) },
+        { "RunsOutsideImage", invalid({ .fault = Fault::RunsOutsideImage }) },
+        { "DataInsideHeader", invalid({ .fault = Fault::DataInsideHeader }) },
+        { "CompressedTopDown", invalid({ .fault = Fault::CompressedTopDown }) },
+        { "ZeroHeight", invalid({ .fault = Fault::ZeroHeight }) },
+        { "UnknownHeader", invalid({ .fault = Fault::UnknownHeader, .headerSize = 20 }) },
+        { "UnsupportedCompression",
+            invalid(
+                { .fault = Fault::UnsupportedCompression, .compression = Compression::Jpeg, .compressionCode = 4 }) },
+        { "UnknownCompression", invalid({ .fault = Fault::UnknownCompression, .compressionCode = 9 }) },
+        { "InvalidBitCount", invalid({ .fault = Fault::InvalidBitCount, .bits = 7 }) },
+        { "CompressionNeedsBitCount",
+            invalid({ .fault = Fault::CompressionNeedsBitCount,
+                .compression = Compression::Rle8,
+                .compressionCode = 1,
+                .bits = 4,
+                .neededBits = 8 }) },
+        { "MasksNeedBitCount", invalid({ .fault = Fault::MasksNeedBitCount, .bits = 24 }) },
+        { "InvalidPlanes", invalid({ .fault = Fault::InvalidPlanes, .planes = 2 }) },
+        { "InvalidWidth", invalid({ .fault = Fault::InvalidWidth, .width = -600 }) },
+        { "InvalidMask", invalid({ .fault = Fault::InvalidMask, .mask = 0x0f0f }) },
+        { "TooLarge", invalid({ .fault = Fault::TooLarge, .width = 16385, .height = 1 }) },
     };
 }
 
@@ -109,8 +127,8 @@ using RepeatedTickFailure = PlaybackTest;
 TEST_F(RepeatedTickFailure, AnotherFailureIsReportedAndSoIsTheFirstAfterIt)
 {
     playback.start(Scenario::CoverEjection);
-    const std::string missing = texts::cannotOpen(Frame9, reason::NoSuchFile);
-    const std::string cut = texts::notValidBitmap(Frame9, reason::DataCutShort);
+    const std::string missing = message(Frame9, { .stage = Stage::Opening, .fault = Fault::NoSuchFile });
+    const std::string cut = message(Frame9, { .fault = Fault::DataCutShort });
 
     window.failing[Frame9] = missing;
     EXPECT_EQ(failureOf(playback), missing);
@@ -125,7 +143,8 @@ TEST_F(RepeatedTickFailure, AnotherFailureIsReportedAndSoIsTheFirstAfterIt)
 TEST_F(RepeatedTickFailure, TheSameFailureAfterAFrameHasShownIsReportedAgain)
 {
     playback.start(Scenario::Normal);
-    const std::string missing = texts::cannotOpen(Dir / "Pictures" / "3.bmp", reason::NoSuchFile);
+    const std::string missing
+        = message(Dir / "Pictures" / "3.bmp", { .stage = Stage::Opening, .fault = Fault::NoSuchFile });
     playback.tick(); // 1
     playback.tick(); // 2
     window.failing[Dir / "Pictures" / "3.bmp"] = missing;
@@ -158,7 +177,7 @@ class AfterACommand : public PlaybackTest, public testing::WithParamInterface<Us
 
 TEST_P(AfterACommand, TheSameFailureIsReportedAgain)
 {
-    const std::string missing = texts::cannotOpen(Frame9, reason::NoSuchFile);
+    const std::string missing = message(Frame9, { .stage = Stage::Opening, .fault = Fault::NoSuchFile });
     window.failing[Frame9] = missing;
     playback.start(Scenario::CoverEjection);
     EXPECT_EQ(failureOf(playback), missing);

@@ -45,7 +45,7 @@ int MainWindowFixture::shownFrame() const
         return -1;
     const QColor colour = image.pixelColor(image.width() / 2, image.height() / 2);
     for (int n = 0; n <= 68; ++n)
-        if (colour == FrameFolder::frameColour(n))
+        if (colour == QtFrameFolder::frameColour(n))
             return n;
     return -1;
 }

@@ -23,6 +23,6 @@ struct MainWindowFixture {
     // The frame whose colour fills the picture area, or -1 for anything else (the start picture).
     int shownFrame() const;
 
-    FrameFolder frames;
+    QtFrameFolder frames;
     std::unique_ptr<TForm1> form;
 };

@@ -30,7 +30,7 @@ void PictureAreaTest::drawsAPictureWithAlphaOverTheWindow()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     // An opaque blue picture first, so that what is under the next one is blue unless the window is drawn again.
-    FrameFolder folder;
+    QtFrameFolder folder;
     QImage blue(2, 1, QImage::Format_RGB32);
     blue.fill(Qt::blue);
     QVERIFY(blue.save(folder.framePath(0), "BMP"));

@@ -23,7 +23,7 @@ void PictureScalingTest::pictureFollowsTheScreensScale()
     for (int y = 0; y < checkers.height(); ++y)
         for (int x = 0; x < checkers.width(); ++x)
             checkers.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
-    FrameFolder folder;
+    QtFrameFolder folder;
     const QString file = folder.framePath(1);
     QVERIFY(checkers.save(file, "BMP"));
 

@@ -75,7 +75,7 @@ void FrameVariantsTest::plays()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QImage, expected);
-    FrameFolder folder;
+    QtFrameFolder folder;
     folder.writeFrames(0, 8);
     TForm1 form(folder.executableDir());
     form.show();

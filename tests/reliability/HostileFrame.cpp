@@ -18,7 +18,7 @@
 
 namespace {
 
-QByteArray goodBytes(const FrameFolder& folder, int n)
+QByteArray goodBytes(const QtFrameFolder& folder, int n)
 {
     folder.writeFrame(n);
     QFile file(folder.framePath(n));
@@ -37,7 +37,7 @@ QByteArray withDimensions(QByteArray bytes, std::int32_t width, std::int32_t hei
 QByteArray twoColourRle(int n)
 {
     QImage image(600, 400, QImage::Format_RGB32);
-    image.fill(FrameFolder::frameColour(n));
+    image.fill(QtFrameFolder::frameColour(n));
     image.setPixel(0, 0, qRgb(0, 0, 0));
     return bmp::encode(image, bmpwriter::indexed(8, bmp::coloursOf(image), bmpwriter::Rle8));
 }
@@ -54,7 +54,7 @@ QByteArray randomBytes()
 QByteArray png(int n)
 {
     QImage image(600, 400, QImage::Format_RGB32);
-    image.fill(FrameFolder::frameColour(n));
+    image.fill(QtFrameFolder::frameColour(n));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -70,7 +70,7 @@ void check(bool ok, const QString& what)
 
 } // namespace
 
-void restoreFrame(const FrameFolder& folder, int n)
+void restoreFrame(const QtFrameFolder& folder, int n)
 {
     const QString path = folder.framePath(n);
     if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
@@ -80,7 +80,7 @@ void restoreFrame(const FrameFolder& folder, int n)
     folder.writeFrame(n);
 }
 
-void makeHostile(const FrameFolder& folder, int n, Hostile kind)
+void makeHostile(const QtFrameFolder& folder, int n, Hostile kind)
 {
     const QString path = folder.framePath(n);
     restoreFrame(folder, n);

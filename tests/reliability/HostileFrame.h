@@ -22,6 +22,6 @@ enum class Hostile {
 };
 
 // Puts the hostile kind in place of frame n, whatever was there.
-void makeHostile(const FrameFolder& folder, int n, Hostile kind);
+void makeHostile(const QtFrameFolder& folder, int n, Hostile kind);
 // Puts an ordinary 600 × 400 frame n back, whatever was there.
-void restoreFrame(const FrameFolder& folder, int n);
+void restoreFrame(const QtFrameFolder& folder, int n);

@@ -21,7 +21,7 @@ private slots:
 
 private:
     static void addRows();
-    static void compareReport(const ReportWatcher& watcher, const FrameFolder& folder, int n);
+    static void compareReport(const ReportWatcher& watcher, const QtFrameFolder& folder, int n);
 };
 
 void HostileFramesTest::addRows()
@@ -50,7 +50,7 @@ void HostileFramesTest::addRows()
     QTest::newRow("replaced, half written") << Hostile::HalfCopied << false << "данные обрываются.";
 }
 
-void HostileFramesTest::compareReport(const ReportWatcher& watcher, const FrameFolder& folder, int n)
+void HostileFramesTest::compareReport(const ReportWatcher& watcher, const QtFrameFolder& folder, int n)
 {
     QFETCH(bool, opening);
     QFETCH(QString, reason);
@@ -63,7 +63,7 @@ void HostileFramesTest::compareReport(const ReportWatcher& watcher, const FrameF
 void HostileFramesTest::tick()
 {
     QFETCH(Hostile, kind);
-    FrameFolder folder;
+    QtFrameFolder folder;
     folder.writeFrames(0, 8);
     TForm1 form(folder.executableDir());
     form.show();
@@ -94,13 +94,13 @@ void HostileFramesTest::tick()
     form.Timer1Timer();
     QCOMPARE(watcher.texts.size(), 1);
     QCOMPARE(form.playbackState().Frame, 5);
-    QCOMPARE(shownPicture(form).pixelColor(300, 200), FrameFolder::frameColour(4));
+    QCOMPARE(shownPicture(form).pixelColor(300, 200), QtFrameFolder::frameColour(4));
 }
 
 void HostileFramesTest::scenarioStart()
 {
     QFETCH(Hostile, kind);
-    FrameFolder folder;
+    QtFrameFolder folder;
     folder.writeFrames(0, 8);
     TForm1 form(folder.executableDir());
     form.show();
@@ -125,7 +125,7 @@ void HostileFramesTest::scenarioStart()
     QCOMPARE(form.playbackState().Mode, playback::Mode::smCoverEjection);
     QCOMPARE(form.playbackState().Frame, 9);
     QVERIFY(form.clock().isActive());
-    QCOMPARE(shownPicture(form).pixelColor(300, 200), FrameFolder::frameColour(1));
+    QCOMPARE(shownPicture(form).pixelColor(300, 200), QtFrameFolder::frameColour(1));
 }
 
 QTEST_MAIN(HostileFramesTest)

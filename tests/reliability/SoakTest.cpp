@@ -56,7 +56,7 @@ void SoakTest::longRunKeepsResourcesFlat()
 #else
     constexpr int WarmUp = 2000, Ticks = 20000;
 #endif
-    FrameFolder folder;
+    QtFrameFolder folder;
     folder.writeFrames(0, 8);
     TForm1 form(folder.executableDir());
     form.show();

@@ -2,9 +2,11 @@
 // Both windows and the error report at the DPI of the Wine they run in: tests/win32/dpi-prefix.sh runs them at
 // 96, 120, 144 and 192 dpi and says which in EXPECTED_DPI.
 #include "MainWindowFixture.h"
+#include "support/Samples.h"
 #include "win32/About.h"
 #include "win32/Dpi.h"
 #include "win32/Resources.h"
+#include "win32/Utf16.h"
 
 #include <algorithm>
 #include <cmath>
@@ -294,6 +296,7 @@ struct ReportSeen {
     int looks = 0;
     bool found = false;
     std::vector<HWND> texts, buttons;
+    std::wstring message;
 };
 ReportSeen report;
 
@@ -326,8 +329,10 @@ void CALLBACK lookAtReport(HWND, UINT, UINT_PTR timer, DWORD)
     }
     for (const HWND button : report.buttons)
         expectCaptionFits(button, expectedDpi());
-    for (const HWND text : report.texts)
+    for (const HWND text : report.texts) {
         expectLabelShowsItsText(text);
+        report.message += textOf(text);
+    }
     // The message in the system's message font for this DPI.
     NONCLIENTMETRICSW metrics {};
     metrics.cbSize = sizeof metrics;
@@ -339,7 +344,8 @@ void CALLBACK lookAtReport(HWND, UINT, UINT_PTR timer, DWORD)
 
 TEST_F(Scaling, ErrorReportShowsItsWholeMessageAndOk)
 {
-    std::filesystem::remove(f.frames.executableDir() / "Pictures" / "0.bmp");
+    const std::filesystem::path missing = f.frames.executableDir() / "Pictures" / "0.bmp";
+    std::filesystem::remove(missing);
     report = {};
     const UINT_PTR timer = SetTimer(nullptr, 0, 100, lookAtReport);
     f.trigger(Button2);
@@ -347,6 +353,8 @@ TEST_F(Scaling, ErrorReportShowsItsWholeMessageAndOk)
     ASSERT_TRUE(report.found) << "no report opened";
     EXPECT_EQ(report.buttons.size(), 1u);
     EXPECT_EQ(report.texts.size(), 1u);
+    EXPECT_EQ(
+        report.message, win32::toUtf16("Не удаётся открыть файл " + samples::shown(missing) + ": нет такого файла."));
 }
 
 } // namespace

@@ -1,55 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/qt/FrameFolder.h"
 
-#include <stdexcept>
+#include <cstdint>
+#include <string>
 
-#include <QDir>
 #include <QFile>
-#include <QImage>
 
-FrameFolder::FrameFolder()
+std::filesystem::path QtFrameFolder::file(int n) const
 {
-    if (!dir_.isValid() || !QDir(dir_.path()).mkdir("Pictures"))
-        throw std::runtime_error("Cannot create a temporary frame folder: " + dir_.errorString().toStdString());
+    return executableDir() / "Pictures" / (std::to_string(n) + ".bmp");
 }
 
-std::filesystem::path FrameFolder::executableDir() const
+QString QtFrameFolder::framePath(int n) const
 {
-    return QFile::encodeName(dir_.path()).toStdString();
+    return QFile::decodeName(QByteArray::fromStdString(file(n).string()));
 }
 
-QString FrameFolder::framePath(int n) const
+void QtFrameFolder::writeBytes(int n, const QByteArray& bytes) const
 {
-    return dir_.filePath(QStringLiteral("Pictures/%1.bmp").arg(n));
+    frames_.writeBytes(
+        n, { reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size()) });
 }
 
-void FrameFolder::writeFrame(int n, int width, int height) const
+void QtFrameFolder::removeFrame(int n) const
 {
-    QImage image(width, height, QImage::Format_RGB888);
-    image.fill(frameColour(n));
-    if (!image.save(framePath(n), "BMP"))
-        throw std::runtime_error("Cannot write " + framePath(n).toStdString());
-}
-
-void FrameFolder::writeFrames(int first, int last) const
-{
-    for (int n = first; n <= last; ++n)
-        writeFrame(n);
-}
-
-void FrameFolder::writeBytes(int n, const QByteArray& bytes) const
-{
-    QFile file(framePath(n));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        throw std::runtime_error("Cannot write " + framePath(n).toStdString());
-}
-
-void FrameFolder::removeFrame(int n) const
-{
-    QFile::remove(framePath(n));
-}
-
-QColor FrameFolder::frameColour(int n)
-{
-    return QColor::fromRgb(3 * n, 255 - 3 * n, (7 * n) % 256);
+    std::filesystem::remove(file(n));
 }
