@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/WindowDescription.h"
 #include "playback/Playback.h"
 #include "playback/PlaybackWindow.h"
 
@@ -62,7 +63,11 @@ private:
     void setHeadingVisible(bool visible) override;
     void setSpeedChecked(playback::Speed checked) override;
 
+    // Every button and menu item to what it runs, as the windows' description says.
     void connectHandlers();
+    // The handler for each command; the File items and the pause item run their button's handler directly, so
+    // they behave exactly like the button, whatever its enabled state.
+    void run(app::Command command);
     void ButtonMouseEnter(const QPushButton& button);
     void ButtonMouseLeave();
     void placeOnDesktop();
