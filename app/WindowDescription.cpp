@@ -4,6 +4,8 @@
 #include "Credits.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace app {
 
@@ -174,6 +176,13 @@ const Control* findControl(const WindowDescription& window, std::string_view nam
     const auto found
         = std::ranges::find_if(window.controls, [name](const Control& control) { return control.name == name; });
     return found == window.controls.end() ? nullptr : &*found;
+}
+
+const Control& controlNamed(const WindowDescription& window, std::string_view name)
+{
+    if (const Control* control = findControl(window, name))
+        return *control;
+    throw std::out_of_range("The window " + std::string(window.name) + " has no control named " + std::string(name));
 }
 
 const MenuItem* findMenuItem(const WindowDescription& window, std::string_view name)

@@ -93,6 +93,8 @@ const WindowDescription& aboutWindow();
 
 // The control or menu item of that name, or null.
 const Control* findControl(const WindowDescription& window, std::string_view name);
+// The control of that name, which the window must have: std::out_of_range otherwise.
+const Control& controlNamed(const WindowDescription& window, std::string_view name);
 const MenuItem* findMenuItem(const WindowDescription& window, std::string_view name);
 
 // The speed the program starts at: the command of the speed item that starts checked.

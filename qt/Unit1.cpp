@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/Unit1.h"
 
-#include "app/WindowDescription.h"
+#include "app/RunCommand.h"
 #include "qt/Accelerators.h"
 #include "qt/ErrorReport.h"
 #include "qt/WindowFrame.h"
@@ -11,7 +11,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-using app::Command;
 using playback::Scenario;
 using playback::Speed;
 
@@ -63,7 +62,8 @@ void TForm1::connectHandlers()
     for (const app::Control& control : window.controls) {
         auto* button = findChild<QPushButton*>(nameOf(control.name));
         if (control.command)
-            connect(button, &QPushButton::clicked, this, [this, command = *control.command] { run(command); });
+            connect(button, &QPushButton::clicked, this,
+                [this, command = *control.command] { app::runCommand(*this, command); });
         if (!control.hint.empty())
             button->installEventFilter(this);
     }
@@ -71,35 +71,7 @@ void TForm1::connectHandlers()
         for (const app::MenuItem& item : menu.items)
             if (item.command)
                 connect(findChild<QAction*>(nameOf(item.name)), &QAction::triggered, this,
-                    [this, command = *item.command] { run(command); });
-}
-
-void TForm1::run(Command command)
-{
-    switch (command) {
-    case Command::Stop:
-        return Button2Click();
-    case Command::Normal:
-        return Button1Click();
-    case Command::CoverEjection:
-        return Button3Click();
-    case Command::RotorExit:
-        return Button4Click();
-    case Command::ShowAll:
-        return Button5Click();
-    case Command::PauseResume:
-        return Button6Click();
-    case Command::Exit:
-        return N11Click();
-    case Command::SpeedHigh:
-        return N2Click();
-    case Command::SpeedMedium:
-        return N3Click();
-    case Command::SpeedLow:
-        return N4Click();
-    case Command::About:
-        return N1Click();
-    }
+                    [this, command = *item.command] { app::runCommand(*this, command); });
 }
 
 void TForm1::placeOnDesktop()

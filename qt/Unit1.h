@@ -65,9 +65,6 @@ private:
 
     // Every button and menu item to what it runs, as the windows' description says.
     void connectHandlers();
-    // The handler for each command; the File items and the pause item run their button's handler directly, so
-    // they behave exactly like the button, whatever its enabled state.
-    void run(app::Command command);
     void ButtonMouseEnter(const QPushButton& button);
     void ButtonMouseLeave();
     void placeOnDesktop();

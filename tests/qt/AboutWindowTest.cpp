@@ -50,11 +50,11 @@ private slots:
         QCOMPARE(about->size(), QSize(window.clientArea.width, window.clientArea.height));
         QCOMPARE(about->minimumSize(), about->maximumSize());
         for (const char* name : { "ProductName", "Version", "Copyright", "Comments" })
-            QCOMPARE(about->findChild<QLabel*>(name)->text(), qtext(described(window, name).caption));
+            QCOMPARE(about->findChild<QLabel*>(name)->text(), qtext(app::controlNamed(window, name).caption));
         QCOMPARE(about->findChild<QLabel*>("Copyright")->text(), QStringLiteral(KESTRUM_COPYRIGHT));
         QCOMPARE(about->findChild<QLabel*>("Comments")->text(), QStringLiteral(KESTRUM_WRITTEN_BY));
         QCOMPARE(about->findChild<QLabel*>("ProgramIcon")->pixmap().size(),
-            rectangleOf(described(window, "ProgramIcon")).size());
+            rectangleOf(app::controlNamed(window, "ProgramIcon")).size());
         QVERIFY(!about->isModal());
         QVERIFY(about->isWindow());
         QCOMPARE(about->windowType(), Qt::Dialog);

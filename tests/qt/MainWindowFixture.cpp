@@ -5,14 +5,6 @@
 
 #include <stdexcept>
 
-const app::Control& described(const app::WindowDescription& window, const char* name)
-{
-    const app::Control* control = app::findControl(window, name);
-    if (!control)
-        throw std::runtime_error(std::string("The description has no control named ") + name);
-    return *control;
-}
-
 QRect rectangleOf(const app::Control& control)
 {
     const app::Rect& r = control.rectangle;

@@ -15,7 +15,6 @@
 #include <QString>
 
 // What the windows' description says, in Qt's terms: the tests compare the windows with it rather than repeat it.
-const app::Control& described(const app::WindowDescription& window, const char* name);
 QRect rectangleOf(const app::Control& control);
 QString qtext(std::string_view utf8);
 

@@ -19,7 +19,7 @@ std::vector<const char*> buttonsInTabOrder()
     for (const app::Control& c : app::mainWindow().controls)
         if (c.kind == app::ControlKind::Button)
             names.push_back(c.name.data());
-    std::ranges::sort(names, {}, [](const char* name) { return described(app::mainWindow(), name).tabOrder; });
+    std::ranges::sort(names, {}, [](const char* name) { return app::controlNamed(app::mainWindow(), name).tabOrder; });
     return names;
 }
 
@@ -158,14 +158,14 @@ private slots:
         const app::WindowDescription& window = app::mainWindow();
         for (const char* name : { "Label1", "Label2", "Label3" }) {
             QLabel* label = f->label(name);
-            QCOMPARE(label->pos(), rectangleOf(described(window, name)).topLeft());
+            QCOMPARE(label->pos(), rectangleOf(app::controlNamed(window, name)).topLeft());
             QCOMPARE(label->size(), label->sizeHint());
         }
-        QCOMPARE(f->picture()->geometry(), rectangleOf(described(window, "Image1")));
+        QCOMPARE(f->picture()->geometry(), rectangleOf(app::controlNamed(window, "Image1")));
         trigger("Button5");
         QLabel* status = f->label("Label2");
         QCOMPARE(status->size(), status->sizeHint());
-        QCOMPARE(status->pos(), rectangleOf(described(window, "Label2")).topLeft());
+        QCOMPARE(status->pos(), rectangleOf(app::controlNamed(window, "Label2")).topLeft());
     }
 
     void menusOfferTheCommandsInOrder()
@@ -318,7 +318,7 @@ private slots:
     void hintLineFollowsThePointer()
     {
         QLabel* hint = f->label("Label3");
-        const auto hintOf = [](const char* button) { return qtext(described(app::mainWindow(), button).hint); };
+        const auto hintOf = [](const char* button) { return qtext(app::controlNamed(app::mainWindow(), button).hint); };
         hover("Button1", QEvent::Enter);
         QCOMPARE(hint->text(), hintOf("Button1"));
         QVERIFY(!hint->text().isEmpty());
@@ -348,7 +348,7 @@ private slots:
             f->frames.writeFrame(1, size.width(), size.height());
             trigger("Button1");
             QCOMPARE(f->picture()->size(), size);
-            QCOMPARE(f->picture()->pos(), rectangleOf(described(app::mainWindow(), "Image1")).topLeft());
+            QCOMPARE(f->picture()->pos(), rectangleOf(app::controlNamed(app::mainWindow(), "Image1")).topLeft());
             QCOMPARE(f->form->size(), window);
         }
     }
