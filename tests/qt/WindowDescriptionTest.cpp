@@ -14,11 +14,6 @@
 
 namespace {
 
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The controls a form declares, by name, whatever panel holds them.
 QStringList declaredControls(const QWidget& client)
 {
@@ -34,7 +29,7 @@ QStringList describedControls(const app::WindowDescription& window)
 {
     QStringList names;
     for (const app::Control& control : window.controls)
-        names << qs(control.name);
+        names << qtext(control.name);
     names.sort();
     return names;
 }
@@ -57,23 +52,26 @@ bool isKind(const QWidget& widget, app::ControlKind kind)
     return false;
 }
 
-// Each control as its form declares it, measured in the window's client area.
-void compareDeclaredControls(const app::WindowDescription& window, const QWidget& client)
+// The window and each control as its form declares them, the controls measured in the window's client area.
+void compareDeclaredWindow(const app::WindowDescription& window, const QWidget& form, const QWidget& client)
 {
+    QCOMPARE(form.objectName(), qtext(window.name));
+    QCOMPARE(form.windowTitle(), qtext(window.caption));
+    QCOMPARE(form.font().family(), qtext(window.font.face));
+    QCOMPARE(form.font().pointSize(), window.font.points);
     QCOMPARE(declaredControls(client), describedControls(window));
     QStringList tabOrder(static_cast<qsizetype>(window.controls.size()));
     for (const app::Control& control : window.controls) {
-        const QString name = qs(control.name);
+        const QString name = qtext(control.name);
         const auto* widget = client.findChild<QWidget*>(name);
         QVERIFY2(widget, qPrintable(name));
         QVERIFY2(isKind(*widget, control.kind), qPrintable(name));
-        const app::Rect& r = control.rectangle;
-        QCOMPARE(QRect(widget->mapTo(&client, QPoint(0, 0)), widget->size()), QRect(r.left, r.top, r.width, r.height));
-        QCOMPARE(widget->property("hint").toString(), qs(control.hint));
+        QCOMPARE(QRect(widget->mapTo(&client, QPoint(0, 0)), widget->size()), rectangleOf(control));
+        QCOMPARE(widget->property("hint").toString(), qtext(control.hint));
         QCOMPARE(widget->isEnabled(), control.enabled);
         QCOMPARE(!widget->isHidden(), control.visible);
         const app::Font font = control.font.value_or(window.font);
-        QCOMPARE(widget->font().family(), qs(font.face));
+        QCOMPARE(widget->font().family(), qtext(font.face));
         QCOMPARE(widget->font().pointSize(), font.points);
         QCOMPARE(widget->font().bold(), font.bold);
         QCOMPARE(bool(widget->focusPolicy() & Qt::TabFocus), control.tabOrder > 0);
@@ -89,20 +87,18 @@ void compareDeclaredControls(const app::WindowDescription& window, const QWidget
 void compareShownControls(const app::WindowDescription& window, const QWidget& client)
 {
     for (const app::Control& control : window.controls) {
-        const QString name = qs(control.name);
+        const QString name = qtext(control.name);
         const auto* widget = client.findChild<QWidget*>(name);
         if (const auto* button = qobject_cast<const QPushButton*>(widget))
-            QCOMPARE(button->text(), qs(control.caption));
+            QCOMPARE(button->text(), qtext(control.caption));
         else if (const auto* label = qobject_cast<const QLabel*>(widget))
-            QCOMPARE(label->text(), qs(control.caption));
+            QCOMPARE(label->text(), qtext(control.caption));
         else
             QVERIFY2(control.caption.empty(), qPrintable(name));
-        const app::Rect& r = control.rectangle;
         if (control.fit == app::Fit::Fixed)
-            QCOMPARE(
-                QRect(widget->mapTo(&client, QPoint(0, 0)), widget->size()), QRect(r.left, r.top, r.width, r.height));
+            QCOMPARE(QRect(widget->mapTo(&client, QPoint(0, 0)), widget->size()), rectangleOf(control));
         else
-            QCOMPARE(widget->mapTo(&client, QPoint(0, 0)).x(), r.left);
+            QCOMPARE(widget->mapTo(&client, QPoint(0, 0)).x(), control.rectangle.left);
     }
 }
 
@@ -117,12 +113,7 @@ private slots:
         QMainWindow form;
         Ui::TForm1 ui;
         ui.setupUi(&form);
-        const app::WindowDescription& window = app::mainWindow();
-        QCOMPARE(form.objectName(), qs(window.name));
-        QCOMPARE(form.windowTitle(), qs(window.caption));
-        QCOMPARE(form.font().family(), qs(window.font.face));
-        QCOMPARE(form.font().pointSize(), window.font.points);
-        compareDeclaredControls(window, *ui.ClientArea);
+        compareDeclaredWindow(app::mainWindow(), form, *ui.ClientArea);
     }
 
     void mainFormDeclaresTheDescribedMenus()
@@ -136,16 +127,16 @@ private slots:
         for (qsizetype m = 0; m < menus.size(); ++m) {
             const app::Menu& described = window.menus[static_cast<std::size_t>(m)];
             QMenu* menu = menus[m]->menu();
-            QCOMPARE(menu->objectName(), qs(described.name));
-            QCOMPARE(menu->title(), qs(described.title));
+            QCOMPARE(menu->objectName(), qtext(described.name));
+            QCOMPARE(menu->title(), qtext(described.title));
             const QList<QAction*> items = menu->actions();
             QCOMPARE(items.size(), static_cast<qsizetype>(described.items.size()));
             for (qsizetype i = 0; i < items.size(); ++i) {
                 const app::MenuItem& item = described.items[static_cast<std::size_t>(i)];
                 const QAction* action = items[i];
-                QCOMPARE(action->objectName(), qs(item.name));
+                QCOMPARE(action->objectName(), qtext(item.name));
                 QCOMPARE(action->isSeparator(), item.separator());
-                QCOMPARE(action->text(), qs(item.caption));
+                QCOMPARE(action->text(), qtext(item.caption));
                 QCOMPARE(action->isCheckable(), item.checkable);
                 QCOMPARE(action->isChecked(), item.checked);
                 QCOMPARE(action->isEnabled(), item.enabled);
@@ -159,12 +150,8 @@ private slots:
         Ui::TAboutBox ui;
         ui.setupUi(&form);
         const app::WindowDescription& window = app::aboutWindow();
-        QCOMPARE(form.objectName(), qs(window.name));
-        QCOMPARE(form.windowTitle(), qs(window.caption));
         QCOMPARE(form.size(), QSize(window.clientArea.width, window.clientArea.height));
-        QCOMPARE(form.font().family(), qs(window.font.face));
-        QCOMPARE(form.font().pointSize(), window.font.points);
-        compareDeclaredControls(window, form);
+        compareDeclaredWindow(window, form, form);
     }
 
     void realWindowsShowTheDescribedCaptionsAndClientArea()
