@@ -77,7 +77,7 @@ inline constexpr double gateClosedTop = groundTop - 2 - gateHeight;
 inline constexpr QRectF gateHoist { gateX - 5, 80, gateWidth + 10, 9 };
 
 // A key to the colours and arrows, top right, and the sign of the power sent out, top middle.
-inline constexpr QRectF legend { 462, 3, 135, 74 };
+inline constexpr QRectF legend { 456, 3, 141, 90 };
 inline constexpr QRectF powerSign { 268, 4, 124, 22 };
 
 QPainterPath conduitPath();

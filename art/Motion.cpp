@@ -118,8 +118,8 @@ QPainterPath area(const QPolygonF& polygon)
 
 QRectF intakeGate(const Scene& s)
 {
-    const double top
-        = s.intakeOpen ? conduitMouthY - conduitWidth / 2 - 2 - intakeHeight : conduitMouthY - intakeHeight / 2;
+    const double open = conduitMouthY - conduitWidth / 2 - 2 - intakeHeight;
+    const double top = std::lerp(open, conduitMouthY - intakeHeight / 2, s.intakeClosed);
     return { intakeX, top, intakeWidth, intakeHeight };
 }
 
@@ -197,7 +197,9 @@ std::array<QPointF, boltCount> boltsAt(const Scene& s)
 
 double pressureArrowStrength(const Scene& s)
 {
-    return std::clamp((s.pressure - pressure::normal) / (pressure::rotorLift - pressure::normal), 0.0, 1.0);
+    // Bold by the time the cover's limit is passed in either accident: what snaps the bolts shows as
+    // strong in both.
+    return std::clamp((s.pressure - pressure::normal) / (pressure::coverLimit + 0.1 - pressure::normal), 0.0, 1.0);
 }
 
 std::vector<QPolygonF> pressureArrows(const Scene& s)
@@ -217,7 +219,30 @@ std::vector<QPolygonF> levelArrows(const Scene& s)
     if (s.levelRise <= 0)
         return {};
     const double level = std::lerp(normalLevel, highLevel, s.headLevel);
-    return { upArrow(30, level + 16, level - 12, s.levelRise) };
+    return { upArrow(30, level + 16, level - 12, 0.6) };
+}
+
+std::vector<QLineF> rain(const Scene& s)
+{
+    std::vector<QLineF> streaks;
+    if (s.inflow <= 0)
+        return streaks;
+    const double level = std::lerp(normalLevel, highLevel, s.headLevel);
+    constexpr double fall = 30;
+    // Clear of the level's arrow in the middle.
+    constexpr std::array columns { 6.0, 13.0, 20.0, 43.0, 50.0 };
+    // A light rain where the flood sets in, every other streak.
+    const std::size_t every = s.inflow < 1 ? 2 : 1;
+    for (std::size_t i = 0; i < columns.size(); i += every) {
+        const double x = columns[i];
+        // Each streak falls by a whole fall in two of the runs' steps; it starts again under the cloud.
+        const double at = fraction(s.conduitPhase / 2 + 0.37 * static_cast<double>(i));
+        const double top = rainCloud.bottom() + 2 + at * fall;
+        const double bottom = std::min(top + 11, level - 2);
+        if (bottom > top + 2)
+            streaks.emplace_back(x - 2, top, x - 4, bottom);
+    }
+    return streaks;
 }
 
 std::vector<Stream> jets(const Scene& s)
@@ -326,6 +351,9 @@ std::vector<Part> movingParts(const Scene& s)
         arrows.addPath(area(arrow));
     for (const QPolygonF& arrow : levelArrows(s))
         arrows.addPath(area(arrow));
+    QPainterPath flood;
+    for (const QLineF& streak : rain(s))
+        flood.addPath(stroked(line(streak), 2.5));
 
     QPainterPath water;
     for (const Stream& jet : jets(s))
@@ -344,7 +372,7 @@ std::vector<Part> movingParts(const Scene& s)
     gauge.addEllipse(gaugeCentre, gaugeRadius, gaugeRadius);
 
     return { { "intake gate", intake }, { "outlet gate", gateTwo }, { "rotor", rotor }, { "cover", cover },
-        { "arrows", arrows }, { "water", water }, { "gauge", gauge } };
+        { "arrows", arrows }, { "water", water }, { "gauge", gauge }, { "rain", flood } };
 }
 
 } // namespace art::motion

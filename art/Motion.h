@@ -53,6 +53,9 @@ std::array<QPointF, boltCount> boltsAt(const Scene& s);
 std::vector<QPolygonF> pressureArrows(const Scene& s);
 double pressureArrowStrength(const Scene& s);
 std::vector<QPolygonF> levelArrows(const Scene& s);
+// The flood's rain, falling from under its tag at the top left into the reservoir.
+inline constexpr QRectF rainCloud { 2, 4, 68, 18 };
+std::vector<QLineF> rain(const Scene& s);
 
 // A line of water of the given width.
 struct Stream {

@@ -80,7 +80,9 @@ void door(QPainter& p)
 void gateFrame(QPainter& p)
 {
     outlined(p, palette::steel, 1);
-    for (const double leg : { gateHoist.left(), gateHoist.right() - 3 })
+    // The legs stand on the slot's edges, the leaf running between them, so whatever lands beside the
+    // slot stands clear of the frame.
+    for (const double leg : { gateX - 1.5, gateX + gateWidth - 1.5 })
         p.drawRect(QRectF(leg, gateHoist.bottom(), 3, floorY - gateHoist.bottom()));
     outlined(p, palette::steel);
     p.drawRect(gateHoist);

@@ -46,6 +46,13 @@ void redArrow(QPainter& p, const QPolygonF& arrow, double strength)
     p.drawPolygon(arrow);
 }
 
+void levelArrow(QPainter& p, const QPolygonF& arrow)
+{
+    p.setPen(QPen(palette::pressedWater, 1.5));
+    p.setBrush(Qt::white);
+    p.drawPolygon(arrow);
+}
+
 void snappedBolt(QPainter& p, const QPointF& at)
 {
     p.setPen(QPen(palette::pressureArrow, 2, Qt::SolidLine, Qt::RoundCap));

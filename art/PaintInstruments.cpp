@@ -56,11 +56,15 @@ void gauge(QPainter& p, const Scene& s)
     const double band = gaugeRadius - 4;
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(palette::gaugeNormal, 4, Qt::SolidLine, Qt::FlatCap));
-    dialArc(p, band, 0.3, pressure::normal);
+    dialArc(p, band, 0.3, pressure::greenEnd);
     p.setPen(QPen(palette::gaugeWarning, 4, Qt::SolidLine, Qt::FlatCap));
-    dialArc(p, band, pressure::normal, pressure::coverLimit);
+    dialArc(p, band, pressure::greenEnd, pressure::coverLimit);
     p.setPen(QPen(palette::pressureArrow, 4, Qt::SolidLine, Qt::FlatCap));
     dialArc(p, band, pressure::coverLimit, 1);
+    // A scale, a tick every tenth, so a reading can be told from the next.
+    p.setPen(QPen(palette::outline, 1));
+    for (int tick = 0; tick <= 10; ++tick)
+        p.drawLine(onDial(tick / 10.0, gaugeRadius - 1), onDial(tick / 10.0, gaugeRadius - (tick % 5 == 0 ? 6 : 3)));
     p.setPen(QPen(palette::outline, 1.5));
     p.drawLine(onDial(pressure::rotorLift, gaugeRadius - 1), onDial(pressure::rotorLift, gaugeRadius - 7));
 
@@ -77,8 +81,12 @@ void levelMark(QPainter& p, const Scene& s)
     QPen dashes(palette::waterMark, 1.5, Qt::DashLine, Qt::FlatCap);
     p.setPen(dashes);
     p.drawLine(QPointF(0, normalLevel + 1), QPointF(damLeft, normalLevel + 1));
+    // The flood's rain, and a white arrow for the level rising: red is kept for the water's push.
+    p.setPen(QPen(mix(palette::water, palette::pressedWater, 0.4), 2.5, Qt::SolidLine, Qt::RoundCap));
+    for (const QLineF& streak : motion::rain(s))
+        p.drawLine(streak);
     for (const QPolygonF& arrow : motion::levelArrows(s))
-        redArrow(p, arrow, s.levelRise);
+        levelArrow(p, arrow);
 }
 
 } // namespace

@@ -14,7 +14,7 @@ using namespace layout;
 
 namespace {
 
-constexpr double rowHeight = 14;
+constexpr double rowHeight = 12;
 constexpr double swatch = 18;
 
 // A bolt of lightning, the sign of current, in a box of the given size.
@@ -24,39 +24,42 @@ QPolygonF lightning(const QRectF& box)
     return { at(0.6, 0), at(0.15, 0.55), at(0.45, 0.55), at(0.35, 1), at(0.85, 0.4), at(0.55, 0.4), at(0.75, 0) };
 }
 
-// What the colours and marks mean, once for every picture.
+// What the colours and marks mean, once for every picture: one mark for each meaning.
 void key(QPainter& p)
 {
     outlined(p, palette::labelBox, 1);
     p.drawRoundedRect(legend, 3, 3);
     p.setFont(keyFont());
     const double left = legend.left() + 5;
-    const auto row = [&](int i) { return QRectF(left, legend.top() + 3 + i * rowHeight, swatch, rowHeight - 4); };
-    const QStringList texts { "вода", "высокое давление", "сила воды, подъём", "течение воды", "лопнувший болт" };
+    const auto row = [&](int i) { return QRectF(left, legend.top() + 3 + i * rowHeight, swatch, rowHeight - 3); };
+    const QStringList texts { "вода", "высокое давление", "пустая труба", "течение воды", "уровень растёт",
+        "вода давит вверх", "лопнувший болт" };
 
     p.setPen(Qt::NoPen);
     p.setBrush(palette::water);
     p.drawRect(row(0));
     p.setBrush(palette::pressedWater);
     p.drawRect(row(1));
-    const QRectF arrow = row(2);
-    const double middle = arrow.center().y();
-    redArrow(p,
-        QPolygonF({ { left + 5, arrow.bottom() }, { left + 5, middle }, { left, middle },
-            { left + swatch / 2, arrow.top() - 1 }, { left + swatch, middle }, { left + swatch - 5, middle },
-            { left + swatch - 5, arrow.bottom() } }),
-        1);
+    outlined(p, palette::emptyPipe, 1);
+    p.drawRect(row(2));
     p.setPen(Qt::NoPen);
     p.setBrush(palette::water);
     p.drawRect(row(3));
     p.setPen(QPen(palette::waterMark, 2, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(QPointF(left + 3, row(3).center().y()), QPointF(left + swatch - 3, row(3).center().y()));
-
-    snappedBolt(p, row(4).center());
+    const auto arrowIn = [&](const QRectF& box) {
+        const double middle = box.center().y();
+        return QPolygonF({ { left + 6, box.bottom() }, { left + 6, middle }, { left + 1, middle },
+            { left + swatch / 2, box.top() - 1 }, { left + swatch - 1, middle }, { left + swatch - 6, middle },
+            { left + swatch - 6, box.bottom() } });
+    };
+    levelArrow(p, arrowIn(row(4)));
+    redArrow(p, arrowIn(row(5)), 1);
+    snappedBolt(p, row(6).center());
 
     p.setPen(palette::labelText);
     for (int i = 0; i < texts.size(); ++i)
-        p.drawText(row(i).adjusted(swatch + 5, -2, 120, 2), Qt::AlignLeft | Qt::AlignVCenter, texts[i]);
+        p.drawText(row(i).adjusted(swatch + 4, -2, 120, 2), Qt::AlignLeft | Qt::AlignVCenter, texts[i]);
 }
 
 // Lit while the generator sends power out, grey once it no longer does.
@@ -74,7 +77,18 @@ void power(QPainter& p, const Scene& s)
     p.drawPolygon(lightning(bolt));
     p.setFont(tagFont());
     p.setPen(palette::labelText);
-    p.drawText(powerSign.adjusted(bolt.width() + 8, 0, 0, 0), Qt::AlignCenter, on ? "Ток в сеть" : "Тока нет");
+    p.drawText(powerSign.adjusted(bolt.width() + 8, 0, 0, 0), Qt::AlignCenter,
+        on            ? "Ток в сеть"
+            : s.ready ? "Готов к пуску"
+                      : "Тока нет");
+    // The line on to the grid, live while power goes out.
+    const double y = powerSign.center().y();
+    const double end = legend.left() - 6;
+    p.setPen(QPen(on ? palette::power : palette::hallWall, 2.5));
+    p.drawLine(QPointF(powerSign.right(), y), QPointF(end - 6, y));
+    p.setPen(QPen(palette::outline, 1));
+    p.setBrush(on ? palette::power : palette::hallWall);
+    p.drawPolygon(QPolygonF { { end - 8, y - 5 }, { end, y }, { end - 8, y + 5 } });
 }
 
 } // namespace

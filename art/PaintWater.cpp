@@ -28,8 +28,17 @@ void conduit(QPainter& p, const Scene& s)
 {
     tubeWall(p, conduitPath());
     tubeInside(p, conduitPath(), s.conduitFull ? pressedWater(s) : palette::emptyPipe);
+    // Draining, the conduit empties from the top down to the level of the water standing in the hall,
+    // as it runs downhill all the way.
+    if (s.conduitFull && s.conduitDrain > 0) {
+        const double surface = std::lerp(conduitMouthY - conduitWidth / 2 - 1, floorY - floodSill, s.conduitDrain);
+        p.save();
+        p.setClipRect(QRectF(QPointF(0, 0), QPointF(width, surface)));
+        tubeInside(p, conduitPath(), palette::emptyPipe);
+        p.restore();
+    }
     // Behind a shut intake gate the reservoir still stands in the conduit's mouth.
-    if (!s.intakeOpen) {
+    if (s.intakeClosed >= 1) {
         p.setPen(Qt::NoPen);
         p.setBrush(palette::water);
         p.drawRect(QRectF(QPointF(damLeft - 2, conduitMouthY - conduitWidth / 2),

@@ -37,6 +37,8 @@ QColor pressedWater(const Scene& s);
 QColor stream();
 // A red arrow, bolder as the force it shows grows.
 void redArrow(QPainter& p, const QPolygonF& arrow, double strength);
+// A white arrow: the reservoir's level rising.
+void levelArrow(QPainter& p, const QPolygonF& arrow);
 // A red cross where a bolt has snapped.
 void snappedBolt(QPainter& p, const QPointF& at);
 // Light dashes that travel along `path` as `phase` grows; whole phases look the same.

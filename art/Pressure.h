@@ -2,19 +2,21 @@
 #pragma once
 
 // The marks on the gauge by the turbine, as shares of its scale. The pressure there follows the
-// reservoir's head while water runs, so high water (a seventh more head) takes it only a little above
-// normal, but over the cover's limit; a gate shut on running water throws it far higher, over what
-// it takes to lift the rotor.
+// reservoir's head while water runs: normal sits in the middle of the green band, and high water
+// takes it past the end of the green, through the amber, over the cover's limit; a gate shut on
+// running water throws it far higher, over what it takes to lift the rotor.
 namespace art::pressure {
 
-inline constexpr double normal = 0.5;
+inline constexpr double normal = 0.4;
+inline constexpr double greenEnd = 0.48;
 inline constexpr double coverLimit = 0.55;
 inline constexpr double rotorLift = 0.8;
 
-// How dark the water is drawn at a given reading: 0 plain … 1 darkest.
+// How dark the water is drawn at a given reading: plain in the green, and once the bolts snap as dark
+// as the key's "high pressure".
 inline double darkness(double reading)
 {
-    const double t = (reading - 0.42) / 0.45;
+    const double t = (reading - greenEnd) / (0.62 - greenEnd);
     return t < 0 ? 0 : t > 1 ? 1 : t;
 }
 

@@ -6,13 +6,18 @@ namespace art {
 // Everything that differs between two pictures of the unit. The renderer draws the same machine for
 // every value; the storyboard picks the values frame by frame.
 struct Scene {
-    // The intake gate in the dam lets the reservoir into the conduit.
-    bool intakeOpen = true;
+    // The intake gate in the dam lets the reservoir into the conduit: 0 raised, 1 lowered across it.
+    double intakeClosed = 0;
     // Water fills the conduit, the turbine and the outflow up to the outlet gate.
     bool conduitFull = true;
     // Reservoir level: 0 normal, 1 high water; and how fast it is rising, 0 … 1 (the red arrow).
     double headLevel = 0;
     double levelRise = 0;
+    // Flood water running into the reservoir from upstream, 0 none … 1 full: what makes it rise.
+    double inflow = 0;
+    // With the intake shut and the cover gone, the conduit drains into the hall: 0 full … 1 down to
+    // the flood standing in the hall.
+    double conduitDrain = 0;
     // What the gauge by the turbine reads, as a share of its scale; see the marks in Pressure.h.
     double pressure = 0;
     // How visibly the water moves, 0 standing, 1 normal flow: down the conduit, and on through the
@@ -26,6 +31,8 @@ struct Scene {
     double rotorAngle = 0;
     // Power sent out by the generator, 0 none … 1 full.
     double power = 1;
+    // At rest with the conduit full: the unit could start at once, which the sign says.
+    bool ready = false;
     // The outlet gate: 0 raised, 1 lowered across the outflow channel.
     double gateClosed = 0;
     // How many of the cover's bolts have snapped.

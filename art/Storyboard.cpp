@@ -55,13 +55,6 @@ template <class Step> double travelled(int first, int n, Step step)
     return sum;
 }
 
-// From the frame before the jets start, the water they throw stands ever deeper on the hall floor, up
-// to the door's sill five frames later, where it runs out as fast as it comes.
-double flood(int n, int jetsStart)
-{
-    return layout::floodSill * smooth(ramp(n, jetsStart - 1, jetsStart + 4));
-}
-
 // A red arrow shows the reservoir rising, as strong as the rise from the frame before.
 double rise(double (*level)(int), int n)
 {
@@ -71,7 +64,7 @@ double rise(double (*level)(int), int n)
 Scene stopped()
 {
     Scene s;
-    s.intakeOpen = false;
+    s.intakeClosed = 1;
     s.conduitFull = false;
     s.conduitFlow = 0;
     s.outflowFlow = 0;
@@ -90,51 +83,78 @@ Scene normal(int n)
     return s;
 }
 
+// After the cover has gone the operator lowers the intake gate: the jets die away with the water the
+// conduit brings, the flood stands in the hall, and the conduit drains down to it. The gauge, cut
+// off from the reservoir, reads only the water left standing over the turbine.
+void shutIntake(Scene& s, int n, int from, int to)
+{
+    constexpr double drainedPressure = 0.12;
+    s.intakeClosed = smooth(ramp(n, from, to));
+    s.conduitDrain = smooth(ramp(n, to - 2, to + 1));
+    s.spray *= 1 - s.intakeClosed;
+    s.pressure = std::lerp(s.pressure, drainedPressure, s.intakeClosed);
+}
+
 // Both accident runs go on from the still frame 1 that comes before them.
 Scene coverEjection(int n)
 {
-    // The reservoir rises over 9 … 16 and holds; the pressure at the turbine follows it to just over
-    // the cover's limit, and under that steady load the cover's bolts snap one a frame, 17 … 20. In
-    // 21 the cover goes; from then on the water leaves through the pit, not the runner, and the
-    // pressure falls with the water running freely out.
-    constexpr double highPressure = 0.57;
-    constexpr double freePressure = 0.43;
-    const auto level = [](int k) { return smooth(ramp(k, 8, 16)); };
-    const auto speed = [](int k) { return runnerSpeed(k, 20); };
+    // A flood runs into the reservoir over 9 … 20 and it rises all the while; the pressure at the
+    // turbine follows it up, past the cover's limit in 15, and the cover's bolts snap one a frame as it
+    // climbs on, 16 … 19. In 20 the cover goes and the unit is cut off the grid. The water leaves
+    // through the pit as well as through the runner until the intake gate comes down, 23 … 26; with
+    // no water left to drive it the runner runs down, and the outflow with it.
+    constexpr double highPressure = 0.66;
+    constexpr double freePressure = 0.34;
+    constexpr int failure = 20;
+    constexpr int intakeFrom = 22;
+    const auto level = [](int k) { return smooth(ramp(k, 8, failure)); };
+    const auto intake = [](int k) { return smooth(ramp(k, intakeFrom, intakeFrom + 4)); };
+    const auto speed = [](int k) { return runnerSpeed(k, intakeFrom); };
     const auto flowStep = [](int k) { return std::lerp(normalFlowStep, tailFlowStep, ramp(k, 9, 18)); };
+    const auto conduitFlow = [&](int k) { return 1 - intake(k); };
 
     Scene s = normal(1);
-    s.conduitPhase += travelled(8, n, flowStep);
+    s.conduitFlow = conduitFlow(n);
+    s.conduitPhase += travelled(8, n, [&](int k) { return flowStep(k) * conduitFlow(k); });
     s.outflowFlow = speed(n);
     s.outflowPhase += travelled(8, n, [&](int k) { return flowStep(k) * speed(k); });
     s.rotorAngle += travelled(8, n, [&](int k) { return normalRotorStep * speed(k); });
-    s.power = speed(n);
     s.headLevel = level(n);
     s.levelRise = rise(level, n);
-    s.pressure = std::lerp(std::lerp(pressure::normal, highPressure, level(n)), freePressure, ramp(n, 20, 23));
-    s.boltsBroken = std::clamp(n - 16, 0, motion::boltCount);
-    s.coverLift = n < 21 ? s.boltsBroken : 0;
-    s.coverOut = ramp(n, 20, 27);
-    s.pitWater = ramp(n, 20, 22);
-    s.spray = smooth(ramp(n, 22, 26));
-    s.sprayPhase = travelled(22, n, [](int) { return tailSprayStep; });
-    s.hallWater = flood(n, 23);
+    s.inflow = n <= failure ? std::min(1.0, 0.5 * (n - 8)) : 0;
+    s.pressure = std::lerp(std::lerp(pressure::normal, highPressure, level(n)), freePressure, ramp(n, failure, 22));
+    s.boltsBroken = std::clamp(n - 15, 0, motion::boltCount);
+    s.coverLift = n < failure ? s.boltsBroken : 0;
+    s.coverOut = ramp(n, failure - 1, failure + 6);
+    s.power = s.coverOut > 0 ? 0 : 1;
+    s.pitWater = ramp(n, failure - 1, failure + 1);
+    s.spray = smooth(ramp(n, failure, failure + 2));
+    s.sprayPhase = travelled(failure, n, [](int) { return tailSprayStep; });
+    s.hallWater = layout::floodSill * smooth(ramp(n, failure, failure + 4));
+    shutIntake(s, n, intakeFrom, intakeFrom + 4);
     return s;
 }
 
 Scene rotorExit(int n)
 {
     // The outlet gate comes down on the running water over 34 … 37. Stopping it throws the pressure far
-    // up, over what lifts the rotor; the bolts snap in the surge, 37 … 39, and in 40 the cover goes.
-    // The water rushes up into the pit and carries the rotor up with it; as the pressure falls below
-    // what holds the rotor up, it tips over, off the water, and comes down on the hall floor.
-    constexpr std::array surge { 0.52, 0.6, 0.76, 0.95, 0.94, 0.93, 0.91, 0.89, 0.87, 0.85, 0.82, 0.7, 0.56, 0.47,
+    // up, over what lifts the rotor, and stops the runner. The surge holds against the shut gate while
+    // the bolts snap one a frame, 39 … 42, the cover straining in its seat, and in 43 it goes. The water rushes up into
+    // the pit and carries the rotor up with it; as the pressure falls below what holds the rotor up, it tips over, off
+    // the water, and comes down beside the pit. Then the intake gate comes down, slowly, over 52 … 63, and the jets die
+    // away with it.
+    constexpr std::array surge { 0.5, 0.54, 0.76, 0.95, 0.95, 0.95, 0.95, 0.95, 0.95, 0.93, 0.9, 0.87, 0.84, 0.81, 0.5,
         0.42 };
-    constexpr double freePressure = 0.4;
+    constexpr double freePressure = 0.36;
+    constexpr int failure = 43;
+    constexpr int intakeFrom = 51;
+    constexpr int intakeTo = 63;
     const auto speed = [](int k) { return runnerSpeed(k, 33); };
     const auto gate = [](int k) { return smooth(ramp(k, 33, 37)); };
+    const auto intake = [](int k) { return smooth(ramp(k, intakeFrom, intakeTo)); };
     const auto throughRunner = [&](int k) { return std::min(speed(k), 1 - gate(k)); };
-    const auto conduitFlow = [&](int k) { return std::max(throughRunner(k), ramp(k, 39, 41)); };
+    const auto conduitFlow
+        = [&](int k) { return std::max(throughRunner(k), ramp(k, failure - 1, failure + 1)) * (1 - intake(k)); };
 
     Scene s = normal(1);
     s.gateClosed = gate(n);
@@ -143,16 +163,19 @@ Scene rotorExit(int n)
     s.outflowFlow = throughRunner(n);
     s.outflowPhase += travelled(33, n, [&](int k) { return normalFlowStep * throughRunner(k); });
     s.rotorAngle += travelled(33, n, [&](int k) { return normalRotorStep * speed(k); });
-    s.power = speed(n);
+    // The generator sends power while it turns.
+    s.power = speed(n) > 0 ? 1 : 0;
     const auto after = static_cast<std::size_t>(n - 34);
     s.pressure = after < surge.size() ? surge[after] : freePressure;
-    s.boltsBroken = std::clamp(2 * (n - 36) - 1, 0, motion::boltCount);
-    s.coverOut = ramp(n, 39, 46);
-    s.pitWater = ramp(n, 39, 41);
-    s.rotorOut = ramp(n, 40, 49);
-    s.spray = smooth(ramp(n, 41, 45));
-    s.sprayPhase = travelled(41, n, [](int) { return tailSprayStep; });
-    s.hallWater = flood(n, 42);
+    s.boltsBroken = std::clamp(n - 38, 0, motion::boltCount);
+    s.coverLift = n < failure ? std::max(0, s.boltsBroken - 1) : 0;
+    s.coverOut = ramp(n, failure - 1, failure + 6);
+    s.pitWater = ramp(n, failure - 1, failure + 1);
+    s.rotorOut = ramp(n, failure, failure + 9);
+    s.spray = smooth(ramp(n, failure, failure + 3));
+    s.sprayPhase = travelled(failure, n, [](int) { return tailSprayStep; });
+    s.hallWater = layout::floodSill * smooth(ramp(n, failure, failure + 5));
+    shutIntake(s, n, intakeFrom, intakeTo);
     return s;
 }
 
@@ -163,11 +186,11 @@ Scene frameScene(int n)
     if (n < 0 || n >= frameCount)
         throw std::out_of_range(
             "There is no frame " + std::to_string(n) + "; frames run from 0 to " + std::to_string(frameCount - 1));
-    if (n == 0)
+    if (n == app::frames::Stopped)
         return stopped();
-    if (n <= 8)
+    if (n <= app::frames::NormalLast)
         return normal(n);
-    if (n <= 33)
+    if (n <= app::frames::HighWaterLast)
         return coverEjection(n);
     return rotorExit(n);
 }
@@ -177,6 +200,7 @@ Scene startScene()
     // Both gates shut on a full conduit: the water can go nowhere, so it stands, ready to run.
     Scene s = stopped();
     s.conduitFull = true;
+    s.ready = true;
     s.pressure = 0.3;
     return s;
 }

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/FrameNumbers.h"
 #include "art/Scene.h"
 
 namespace art {
 
-// Pictures 0.bmp … 68.bmp.
-inline constexpr int frameCount = 69;
+// Pictures 0.bmp … 68.bmp, as the program numbers them.
+inline constexpr int frameCount = app::frames::Count;
 
 // The state of the unit shown in frame n; throws std::out_of_range outside 0 … frameCount − 1.
 //   0        the stopped unit: both gates shut, conduit and turbine drained, rotor idle

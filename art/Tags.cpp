@@ -66,7 +66,13 @@ std::optional<Tag> coverTag(const Scene& s, const std::vector<Tag>& others)
     QPainterPath floor;
     floor.addRect(QRectF(QPointF(foundation.left(), floorY), QPointF(pit.left(), floorY + 7)));
     floor.addRect(QRectF(QPointF(pit.right(), floorY), QPointF(foundation.right(), floorY + 7)));
-    for (const QPointF spot : { QPointF(150, 160), QPointF(384, 318), QPointF(250, 96), QPointF(150, 232) })
+    // High over the hall the tag stays put for the whole flight, unless the rotor flies up there; then
+    // it keeps to the left, where the rotor never comes.
+    const QPointF high(250, 96);
+    const QPointF left(150, 160);
+    const bool rotorFlies = s.rotorOut > 0;
+    for (const QPointF spot : { rotorFlies ? left : high, rotorFlies ? high : left, QPointF(384, 318),
+             QPointF(150, 232), QPointF(110, 128), QPointF(150, 60), QPointF(250, 60), QPointF(335, 302) })
         for (const motion::Pose& half : halves)
             for (const double along : { 0.0, -24.0, 24.0 }) {
                 const double a = half.angle * std::numbers::pi / 180;
@@ -92,8 +98,8 @@ std::vector<Tag> tags(const Scene& s)
     const QRectF intake = motion::intakeGate(s);
     const QPointF top = rotorTop(s);
     std::vector<Tag> all {
-        { "Верхний бьеф", "reservoir", { 22, 150 }, { 52, 196 } },
-        { "Входной затвор\n" + gateState(s.intakeOpen ? 0 : 1), "intake gate", { intake.right() - 2, intake.top() + 9 },
+        { "Верхний бьеф", "reservoir", { 22, 150 }, { 60, 196 } },
+        { "Входной затвор\n" + gateState(s.intakeClosed), "intake gate", { intake.right() - 2, intake.top() + 9 },
             { 152, 24 } },
         { "Водовод", "conduit", conduitPath().pointAtPercent(0.55), { 90, 262 } },
         { "Манометр", "gauge", gaugeCentre - QPointF(gaugeRadius, 0), { 136, 96 } },
@@ -101,8 +107,15 @@ std::vector<Tag> tags(const Scene& s)
         { "Турбина", "turbine", turbineRim(), { 222, 362 } },
         // The gate covers this height whether raised or lowered.
         { "Выходной\nзатвор\n" + gateState(s.gateClosed), "outlet gate", { gateX + gateWidth - 2, 198 }, { 540, 122 } },
-        { "Нижний бьеф", "tail water", { 550, 322 }, { 550, 348 } },
+        { "Нижний бьеф", "tail water", { 550, 322 }, { 544, 348 } },
+        // The leaf swung open in the right wall, the way out of the hall.
+        { "Дверь", "door", { hall.right() + 8, doorTop + 14 }, { 548, 178 } },
     };
+    // The generator's housing around the rotor, named while nothing flies through the hall.
+    if (s.coverOut == 0 && s.rotorOut == 0)
+        all.push_back({ "Генератор", "generator", { pit.right() - 4, floorY + 4 }, { 378, 160 } });
+    if (s.inflow >= 1)
+        all.push_back({ "Паводок", "rain", { 13, motion::rainCloud.bottom() + 10 }, { 44, 14 } });
     if (const std::optional<Tag> cover = coverTag(s, all))
         all.push_back(*cover);
     return all;

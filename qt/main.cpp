@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "IconSizes.h"
 #include "qt/About.h"
 #include "qt/Fonts.h"
 #include "qt/Unit1.h"
@@ -12,7 +13,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     qt::installFontFallbacks();
     QIcon icon;
-    for (int size : { 16, 24, 32, 48, 64, 128, 256 })
+    for (int size : qt::iconSizes)
         icon.addFile(QStringLiteral(":/assets/icons/kestrum-%1.png").arg(size));
     QApplication::setWindowIcon(icon);
 

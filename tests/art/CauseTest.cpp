@@ -109,3 +109,68 @@ TEST(Causes, WaterComesOnlyFromWhereAPathBringsIt)
         }
     }
 }
+
+// The sign of power is lit exactly while the runner turns the generator and the cover still holds:
+// it goes out when the unit fails, and not before the unit stops.
+TEST(Causes, PowerIsSentOnlyWhileTheRunnerTurnsAndTheCoverHolds)
+{
+    const std::vector<std::pair<int, int>> runs { { 1, 8 }, { 9, 33 }, { 34, 68 } };
+    for (const auto& [first, last] : runs)
+        for (int n = first; n <= last; ++n) {
+            SCOPED_TRACE(n);
+            const art::Scene was = art::frameScene(n != first ? n - 1 : first == 1 ? 8 : 1);
+            const art::Scene now = art::frameScene(n);
+            const bool turning = now.rotorAngle != was.rotorAngle;
+            EXPECT_EQ(now.power > 0, turning && now.coverOut == 0)
+                << "turning " << turning << ", cover out " << now.coverOut << ", power " << now.power;
+        }
+    EXPECT_EQ(art::frameScene(0).power, 0);
+    EXPECT_EQ(art::startScene().power, 0);
+}
+
+// Up to the frame the cover goes, the gauge never falls: the cause builds up to the failure.
+TEST(Causes, GaugeNeverFallsUntilTheCoverGoes)
+{
+    for (const auto& [first, last] : accidents) {
+        int n = first;
+        for (; n <= last && art::frameScene(n - 1).coverOut == 0; ++n) {
+            SCOPED_TRACE(n);
+            EXPECT_GE(art::frameScene(n).pressure, before(n, first).pressure) << "the gauge falls before the failure";
+        }
+        EXPECT_LE(n, last) << "the cover never goes";
+    }
+}
+
+// After the failure the operator shuts the intake gate: every run ends with it down, the conduit and
+// the jets still, and the gauge, cut off from the reservoir, low.
+TEST(Causes, EachAccidentEndsWithTheIntakeShutAndTheWaterStill)
+{
+    for (const auto& [first, last] : accidents) {
+        int shut = 0;
+        for (int n = first; n <= last; ++n) {
+            SCOPED_TRACE(n);
+            const art::Scene now = art::frameScene(n);
+            if (now.intakeClosed > 0) {
+                EXPECT_GT(now.coverOut, 0) << "the intake gate comes down before anything has failed";
+            }
+            if (now.intakeClosed >= 1) {
+                ++shut;
+                EXPECT_EQ(now.conduitFlow, 0);
+                EXPECT_EQ(now.spray, 0);
+                EXPECT_LT(now.pressure, art::pressure::normal) << "the gauge stays up with the intake shut";
+            }
+        }
+        EXPECT_GE(shut, 5) << "frames " << first << " … " << last << " end with the intake open";
+    }
+}
+
+// The flood's rain is the visible cause of the rise: it falls exactly while the reservoir rises.
+TEST(Causes, RainFallsWhileTheReservoirRises)
+{
+    for (const auto& [first, last] : accidents)
+        for (int n = first; n <= last; ++n) {
+            SCOPED_TRACE(n);
+            const art::Scene now = art::frameScene(n);
+            EXPECT_EQ(!art::motion::rain(now).empty(), now.headLevel > before(n, first).headLevel);
+        }
+}

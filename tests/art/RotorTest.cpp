@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "../playback/CaseName.h"
 #include "Pictures.h"
 #include "art/Layout.h"
 #include "art/Motion.h"
 #include "art/Palette.h"
 #include "art/Renderer.h"
 #include "art/Storyboard.h"
+#include "support/CaseName.h"
 
 #include <cmath>
 #include <ostream>

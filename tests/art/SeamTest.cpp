@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "../playback/CaseName.h"
 #include "Pictures.h"
+#include "support/CaseName.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "../playback/CaseName.h"
 #include "Pictures.h"
 #include "art/Palette.h"
 #include "art/Renderer.h"
 #include "art/Storyboard.h"
+#include "support/CaseName.h"
 
 #include <ostream>
 #include <string>

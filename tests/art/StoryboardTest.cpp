@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "art/Storyboard.h"
 
+#include "art/Motion.h"
+
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -74,4 +77,36 @@ TEST(Storyboard, Gate2ComesDownInSightAndStaysShut)
     EXPECT_EQ(art::frameScene(68).gateClosed, 1);
     EXPECT_GE(moving, 3) << "frames that show Gate 2 on its way down";
     EXPECT_GE(restingBeforeTheCoverGoes, 3) << "frames that show Gate 2 shut before the cover stirs";
+}
+
+// In both accidents the bolts snap one a frame, in frames that follow one another, and the cover goes
+// in the frame after the last; in standing water the build-up from the gate stirring to the cover
+// going is long enough to follow.
+TEST(Storyboard, BoltsSnapOneAFrameUpToTheFailure)
+{
+    for (const auto& [first, last] : { std::pair { 9, 33 }, std::pair { 34, 68 } }) {
+        SCOPED_TRACE(first);
+        std::vector<int> snaps;
+        int failure = 0;
+        for (int n = first; n <= last; ++n) {
+            const art::Scene now = art::frameScene(n);
+            const int broken = now.boltsBroken - art::frameScene(n == first ? 1 : n - 1).boltsBroken;
+            EXPECT_LE(broken, 1) << "frame " << n << " snaps " << broken << " bolts at once";
+            if (broken > 0)
+                snaps.push_back(n);
+            if (failure == 0 && now.coverOut > 0)
+                failure = n;
+        }
+        ASSERT_EQ(snaps.size(), static_cast<std::size_t>(art::motion::boltCount)) << testing::PrintToString(snaps);
+        for (std::size_t i = 1; i < snaps.size(); ++i)
+            EXPECT_EQ(snaps[i], snaps[i - 1] + 1) << testing::PrintToString(snaps);
+        EXPECT_EQ(failure, snaps.back() + 1);
+    }
+    int stirs = 34;
+    while (art::frameScene(stirs).gateClosed == 0)
+        ++stirs;
+    int goes = stirs;
+    while (art::frameScene(goes).coverOut == 0)
+        ++goes;
+    EXPECT_GE(goes - stirs, 7) << "from Gate 2 stirring to the cover going";
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "art/Layout.h"
 #include "art/Motion.h"
 #include "art/Storyboard.h"
 #include "art/Tags.h"
@@ -94,5 +95,16 @@ TEST(Tags, NameEveryPartInSight)
             named << tag.part;
         for (const QString& part : always)
             EXPECT_TRUE(named.contains(part)) << "no tag names the " << part.toStdString();
+    }
+}
+
+// A tag is read whole: no card runs off the picture's edge.
+TEST(Tags, StayInsideThePicture)
+{
+    const QRectF inside = QRectF(0, 0, art::layout::width, art::layout::height).adjusted(1, 1, -1, -1);
+    for (const auto& [picture, scene] : everyPicture()) {
+        SCOPED_TRACE(picture);
+        for (const art::Tag& tag : art::tags(scene))
+            EXPECT_TRUE(inside.contains(art::tagCard(tag))) << tag.text.toStdString();
     }
 }

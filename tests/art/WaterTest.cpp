@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "../playback/CaseName.h"
 #include "Pictures.h"
 #include "art/Layout.h"
 #include "art/Motion.h"
 #include "art/Palette.h"
 #include "art/Storyboard.h"
+#include "support/CaseName.h"
 
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -58,10 +59,13 @@ TEST_P(FlowMarks, ShowOnlyWhereTheWaterMoves)
 INSTANTIATE_TEST_SUITE_P(Frames, FlowMarks,
     testing::Values(MarksCase { "OutflowInNormalOperation", outflow, 1, 8, true },
         MarksCase { "OutflowOnceTheRunnerStandsAfterTheCoverIsOut", outflow, 27, 33, false },
-        MarksCase { "ConduitFeedingTheJetsAfterTheCoverIsOut", conduit, 27, 33, true },
+        MarksCase { "OutflowThroughOpenGate2WhileTheRunnerTurns", outflow, 20, 22, true },
+        MarksCase { "ConduitFeedingTheJetsAfterTheCoverIsOut", conduit, 20, 22, true },
+        MarksCase { "ConduitStillOnceTheIntakeIsShut", conduit, 26, 33, false },
         MarksCase { "OutflowHeldByGate2", outflow, 39, 68, false },
-        MarksCase { "ConduitHeldByGate2UntilTheCoverGoes", conduit, 37, 39, false },
-        MarksCase { "ConduitRushingIntoThePitOnceTheCoverGoes", conduit, 47, 68, true }),
+        MarksCase { "ConduitHeldByGate2UntilTheCoverGoes", conduit, 37, 42, false },
+        MarksCase { "ConduitRushingIntoThePitOnceTheCoverGoes", conduit, 44, 51, true },
+        MarksCase { "ConduitStillOnceTheIntakeIsShutAgain", conduit, 63, 68, false }),
     CaseName {});
 
 // Where the cover sat, the turbine stands open to the pit, and the pit stays brim-full: the water in
@@ -123,4 +127,31 @@ TEST(Water, FloodDeepensWhileTheJetsPourUntilItRunsOut)
         }
         EXPECT_GE(before.hallWater, floodSill) << "the run ends before the flood reaches the door";
     }
+}
+
+// The key's dark blue means high pressure, and the pictures use it so: the conduit is drawn nearer
+// the dark blue than the plain one in every frame whose bolts snap, and plain in normal operation.
+TEST(Water, DarkBlueWhereThePressureSnapsTheBolts)
+{
+    // Off the conduit's middle line, where the flow marks run.
+    const QPoint probe { 148, 203 };
+    const auto darker = [&](int n) {
+        const QColor found = loadFrame(n).pixelColor(probe);
+        const auto distance = [&](const QColor& c) {
+            return std::abs(found.red() - c.red()) + std::abs(found.green() - c.green())
+                + std::abs(found.blue() - c.blue());
+        };
+        return distance(art::palette::pressedWater) < distance(art::palette::water);
+    };
+    int snapping = 0;
+    for (int n = 9; n < art::frameCount; ++n) {
+        const bool snaps = art::frameScene(n).boltsBroken > art::frameScene(n == 34 ? 1 : n - 1).boltsBroken;
+        if (!snaps)
+            continue;
+        ++snapping;
+        EXPECT_TRUE(darker(n)) << "frame " << n << " snaps a bolt under plain blue water";
+    }
+    EXPECT_GT(snapping, 0);
+    for (int n = 1; n <= 8; ++n)
+        EXPECT_FALSE(darker(n)) << "frame " << n;
 }

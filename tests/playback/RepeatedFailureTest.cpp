@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CaseName.h"
 #include "PlaybackTest.h"
 #include "app/ErrorTexts.h"
+#include "support/CaseName.h"
 
 #include <functional>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CaseName.h"
 #include "PlaybackTest.h"
+#include "support/CaseName.h"
 
 #include <string>
 #include <vector>
