@@ -66,6 +66,25 @@ int intervalOf(Speed speed)
     return 200;
 }
 
+std::optional<Speed> speedOf(app::Command command)
+{
+    switch (command) {
+    case app::Command::SpeedHigh:
+        return Speed::High;
+    case app::Command::SpeedMedium:
+        return Speed::Medium;
+    case app::Command::SpeedLow:
+        return Speed::Low;
+    default:
+        return std::nullopt;
+    }
+}
+
+Speed defaultSpeed()
+{
+    return speedOf(app::defaultSpeed()).value_or(Speed::Medium);
+}
+
 Playback::Playback(PlaybackWindow& window, std::filesystem::path executableDir)
     : window_(window)
     , executableDir_(std::move(executableDir))

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/WindowDescription.h"
 #include "playback/PlaybackState.h"
 #include "playback/PlaybackWindow.h"
 #include "playback/RepeatedFailure.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace playback {
 
@@ -13,6 +15,10 @@ namespace playback {
 enum class Scenario { Normal, CoverEjection, RotorExit, ShowAll };
 
 int intervalOf(Speed speed);
+// The speed a speed command sets; empty for every other command.
+std::optional<Speed> speedOf(app::Command command);
+// The speed the windows start at: the speed item that starts checked.
+Speed defaultSpeed();
 
 // The playback state machine and the commands that drive it. Every command performs its steps
 // in a fixed order; when a step throws, the steps already done stay done and the rest are skipped.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/Unit1.h"
 
+#include "app/RunCommand.h"
 #include "qt/Accelerators.h"
 #include "qt/ErrorReport.h"
 #include "qt/WindowFrame.h"
@@ -13,6 +14,15 @@
 using playback::Scenario;
 using playback::Speed;
 
+namespace {
+
+QString nameOf(std::string_view name)
+{
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+} // namespace
+
 TForm1::TForm1(const std::filesystem::path& executableDir, QWidget* parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::TForm1>())
@@ -22,16 +32,18 @@ TForm1::TForm1(const std::filesystem::path& executableDir, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
         | Qt::WindowCloseButtonHint);
     qt::assignAccelerators(*ui->MainMenu1);
-    for (QLabel* label : { ui->Label1, ui->Label2, ui->Label3 })
-        label->adjustSize();
+    for (const app::Control& control : app::mainWindow().controls)
+        if (control.fit == app::Fit::Line)
+            findChild<QLabel*>(nameOf(control.name))->adjustSize();
 
     // A coarse timer drifts by several per cent at the fastest speed.
     Timer1.setTimerType(Qt::PreciseTimer);
-    Timer1.setInterval(playback::intervalOf(Speed::Medium));
+    Timer1.setInterval(playback::intervalOf(playback::defaultSpeed()));
 
     // Qt presses a focused push button on Enter only inside a dialog.
-    for (QPushButton* button : { ui->Button1, ui->Button2, ui->Button3, ui->Button4, ui->Button5, ui->Button6 })
-        button->setAutoDefault(true);
+    for (const app::Control& control : app::mainWindow().controls)
+        if (control.kind == app::ControlKind::Button)
+            findChild<QPushButton*>(nameOf(control.name))->setAutoDefault(true);
     // Qt shows the focus mark only after the first focus change by keyboard.
     setAttribute(Qt::WA_KeyboardFocusChange);
 
@@ -45,30 +57,21 @@ TForm1::~TForm1() = default;
 
 void TForm1::connectHandlers()
 {
-    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(ui->Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-    connect(ui->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
-    connect(ui->Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
     connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-
-    // The File items and the pause item run their button's handler directly, so they behave exactly like
-    // the button, whatever its enabled state.
-    connect(ui->N5, &QAction::triggered, this, &TForm1::Button2Click);
-    connect(ui->N6, &QAction::triggered, this, &TForm1::Button1Click);
-    connect(ui->N7, &QAction::triggered, this, &TForm1::Button3Click);
-    connect(ui->N8, &QAction::triggered, this, &TForm1::Button4Click);
-    connect(ui->N9, &QAction::triggered, this, &TForm1::Button5Click);
-    connect(ui->N13, &QAction::triggered, this, &TForm1::Button6Click);
-    connect(ui->N11, &QAction::triggered, this, &TForm1::N11Click);
-    connect(ui->N2, &QAction::triggered, this, &TForm1::N2Click);
-    connect(ui->N3, &QAction::triggered, this, &TForm1::N3Click);
-    connect(ui->N4, &QAction::triggered, this, &TForm1::N4Click);
-    connect(ui->N1, &QAction::triggered, this, &TForm1::N1Click);
-
-    for (QPushButton* button : { ui->Button1, ui->Button2, ui->Button3, ui->Button4, ui->Button5 })
-        button->installEventFilter(this);
+    const app::WindowDescription& window = app::mainWindow();
+    for (const app::Control& control : window.controls) {
+        auto* button = findChild<QPushButton*>(nameOf(control.name));
+        if (control.command)
+            connect(button, &QPushButton::clicked, this,
+                [this, command = *control.command] { app::runCommand(*this, command); });
+        if (!control.hint.empty())
+            button->installEventFilter(this);
+    }
+    for (const app::Menu& menu : window.menus)
+        for (const app::MenuItem& item : menu.items)
+            if (item.command)
+                connect(findChild<QAction*>(nameOf(item.name)), &QAction::triggered, this,
+                    [this, command = *item.command] { app::runCommand(*this, command); });
 }
 
 void TForm1::placeOnDesktop()
@@ -222,7 +225,8 @@ void TForm1::setHeadingVisible(bool visible)
 
 void TForm1::setSpeedChecked(Speed checked)
 {
-    ui->N2->setChecked(checked == Speed::High);
-    ui->N3->setChecked(checked == Speed::Medium);
-    ui->N4->setChecked(checked == Speed::Low);
+    for (const app::Menu& menu : app::mainWindow().menus)
+        for (const app::MenuItem& item : menu.items)
+            if (const std::optional<Speed> speed = item.command ? playback::speedOf(*item.command) : std::nullopt)
+                findChild<QAction*>(nameOf(item.name))->setChecked(*speed == checked);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/WindowDescription.h"
 #include "playback/Playback.h"
 #include "playback/PlaybackWindow.h"
 
@@ -62,6 +63,7 @@ private:
     void setHeadingVisible(bool visible) override;
     void setSpeedChecked(playback::Speed checked) override;
 
+    // Every button and menu item to what it runs, as the windows' description says.
     void connectHandlers();
     void ButtonMouseEnter(const QPushButton& button);
     void ButtonMouseLeave();

@@ -2,6 +2,7 @@
 #include "win32/About.h"
 
 #include "win32/Controls.h"
+#include "win32/Description.h"
 #include "win32/Dpi.h"
 #include "win32/Placement.h"
 #include "win32/Resources.h"
@@ -12,22 +13,17 @@
 
 namespace {
 
-// Inside the panel, 8 pixels further in than the layout's positions relative to it.
-constexpr win32::Placement Layout[] = {
-    { Panel1, { 8, 8, 297, 153 } },
-    { ProgramIcon, { 16, 16, 128, 128 } },
-    { ProductName, { 150, 16, 34, 13 } },
-    { VersionLabel, { 150, 35, 62, 13 } },
-    { Copyright, { 150, 67, 148, 13 } },
-    { Comments, { 150, 92, 75, 52 } },
-    { OKButton, { 127, 167, 75, 25 } },
-};
-constexpr SIZE ClientArea { 315, 197 };
-constexpr win32::FontChoice WindowFont { L"MS Sans Serif", 8 };
-constexpr win32::ControlFont ProductFont[] = { { ProductName, { L"MS Sans Serif", 8, true } } };
-// Between the notice and the authors, as laid out at 96 dpi.
-constexpr int CreditsGap = 92 - (67 + 13);
-constexpr int EmblemSize = 128;
+// The emblem's size, and the gap between the notice and the authors, as laid out at 96 dpi.
+int emblemSize()
+{
+    return app::controlNamed(app::aboutWindow(), "ProgramIcon").rectangle.width;
+}
+
+int creditsGap()
+{
+    const app::Rect& notice = app::controlNamed(app::aboutWindow(), "Copyright").rectangle;
+    return app::controlNamed(app::aboutWindow(), "Comments").rectangle.top - (notice.top + notice.height);
+}
 
 } // namespace
 
@@ -58,22 +54,20 @@ void TAboutBox::initialise(HWND window)
 
 void TAboutBox::layOut(int dpi)
 {
-    fonts_.apply(window_, WindowFont, ProductFont, dpi);
-    win32::place(window_, Layout, dpi);
+    const app::WindowDescription& description = app::aboutWindow();
+    fonts_.apply(window_, description, dpi);
+    // The labels grow to show their whole text in whatever font stands in on this system.
+    win32::place(window_, description, dpi);
     // The emblem is one of the icon's own large images, not one scaled up from 32 pixels.
-    const int emblemSize = win32::scaled(EmblemSize, dpi);
+    const int emblemSize = win32::scaled(::emblemSize(), dpi);
     const HICON previous = emblem_;
     emblem_ = static_cast<HICON>(
         LoadImageW(instance_, MAKEINTRESOURCEW(KestrumIcon), IMAGE_ICON, emblemSize, emblemSize, 0));
     SendDlgItemMessageW(window_, ProgramIcon, STM_SETICON, reinterpret_cast<WPARAM>(emblem_), 0);
     DestroyIcon(previous);
-    // The labels grow to show their whole text in whatever font stands in on this system.
-    for (int label : { ProductName, VersionLabel })
-        win32::fitToText(GetDlgItem(window_, label));
-    for (int label : { Copyright, Comments })
-        win32::fitWrappedText(GetDlgItem(window_, label));
     keepAuthorsBelowNotice(dpi);
-    win32::setClientSize(window_, win32::scaled(ClientArea.cx, dpi), win32::scaled(ClientArea.cy, dpi));
+    win32::setClientSize(
+        window_, win32::scaled(description.clientArea.width, dpi), win32::scaled(description.clientArea.height, dpi));
 }
 
 void TAboutBox::keepAuthorsBelowNotice(int dpi)
@@ -84,7 +78,7 @@ void TAboutBox::keepAuthorsBelowNotice(int dpi)
     MapWindowPoints(HWND_DESKTOP, window_, reinterpret_cast<POINT*>(&notice), 2);
     MapWindowPoints(HWND_DESKTOP, window_, reinterpret_cast<POINT*>(&authors), 2);
     SetWindowPos(GetDlgItem(window_, Comments), nullptr, authors.left,
-        std::max(authors.top, notice.bottom + win32::scaled(CreditsGap, dpi)), 0, 0,
+        std::max(authors.top, notice.bottom + win32::scaled(creditsGap(), dpi)), 0, 0,
         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

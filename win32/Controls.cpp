@@ -62,15 +62,6 @@ void registerWindowClass(WNDCLASSEXW windowClass)
     RegisterClassExW(&windowClass);
 }
 
-void place(HWND dialog, std::span<const Placement> placements, int dpi)
-{
-    for (const Placement& p : placements) {
-        const RECT r = scaled(p.rectangle, dpi);
-        SetWindowPos(
-            GetDlgItem(dialog, p.control), nullptr, r.left, r.top, r.right, r.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-}
-
 void setClientSize(HWND window, int width, int height)
 {
     RECT client, frame;

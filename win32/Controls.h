@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <span>
 #include <windows.h>
 
 // What the windows do to their controls beyond the dialog template: a template gives positions in dialog units,
@@ -11,12 +10,6 @@ namespace win32 {
 // Registers a window class of the program's own, with an arrow cursor, once: later calls find it there.
 void registerWindowClass(WNDCLASSEXW windowClass);
 
-struct Placement {
-    int control;
-    RECT rectangle; // left, top, width, height in pixels at 96 dpi
-};
-
-void place(HWND dialog, std::span<const Placement> placements, int dpi);
 // The window grows or shrinks around its client area, whatever its frame and menu take.
 void setClientSize(HWND window, int width, int height);
 

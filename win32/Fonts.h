@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/WindowDescription.h"
+
 #include <memory>
-#include <span>
 #include <type_traits>
 #include <vector>
 #include <windows.h>
@@ -15,22 +16,11 @@ struct FontDeleter {
 };
 using Font = std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter>;
 
-struct FontChoice {
-    const wchar_t* face;
-    int points;
-    bool bold = false;
-};
-
-struct ControlFont {
-    int control;
-    FontChoice font;
-};
-
 class WindowFonts {
 public:
-    // Every control of the window in the window's font, and the ones listed in their own; the fonts made before
-    // go once no control uses them any more.
-    void apply(HWND window, const FontChoice& windowFont, std::span<const ControlFont> own, int dpi);
+    // Every control of the window in the window's font, and the ones the description gives a font in their own;
+    // the fonts made before go once no control uses them any more.
+    void apply(HWND window, const app::WindowDescription& description, int dpi);
 
 private:
     std::vector<Font> fonts_;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/Unit1.h"
 
+#include "app/RunCommand.h"
 #include "win32/Accelerators.h"
 #include "win32/Controls.h"
+#include "win32/Description.h"
 #include "win32/Dpi.h"
 #include "win32/ErrorReport.h"
 #include "win32/Placement.h"
@@ -12,34 +14,14 @@
 #include <climits>
 #include <commctrl.h>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 
+using app::Command;
 using playback::Scenario;
 using playback::Speed;
 
 namespace {
-
-constexpr win32::Placement Layout[] = {
-    { Image1, { 131, 68, 600, 400 } },
-    { Label1, { 131, 0, 226, 35 } },
-    { Label2, { 131, 37, 174, 25 } },
-    { Label3, { 8, 475, 4, 16 } },
-    { Button2, { 8, 68, 105, 25 } },
-    { Button1, { 8, 99, 105, 25 } },
-    { Button3, { 8, 130, 105, 25 } },
-    { Button4, { 8, 161, 105, 25 } },
-    { Button5, { 8, 192, 105, 25 } },
-    { Button6, { 8, 223, 105, 25 } },
-};
-constexpr SIZE ClientArea { 731, 495 };
-constexpr win32::FontChoice WindowFont { L"Tahoma", 8 };
-constexpr win32::ControlFont LabelFonts[] = {
-    { Label1, { L"Tahoma", 22, true } },
-    { Label2, { L"Tahoma", 16 } },
-    { Label3, { L"Tahoma", 10 } },
-};
-constexpr int Buttons[] = { Button1, Button2, Button3, Button4, Button5, Button6 };
-constexpr int ButtonsWithHints[] = { Button1, Button2, Button3, Button4, Button5 };
 
 constexpr wchar_t WindowClass[] = L"TForm1";
 
@@ -68,7 +50,7 @@ TForm1::TForm1(HINSTANCE instance, const std::filesystem::path& executableDir)
     , Timer1([this] { Timer1Timer(); })
     , playback_(*this, executableDir)
 {
-    Timer1.setInterval(playback::intervalOf(Speed::Medium));
+    Timer1.setInterval(playback::intervalOf(playback::defaultSpeed()));
     registerMainWindowClass(instance);
     win32::PictureArea::registerClass(instance);
     if (!CreateDialogParamW(instance, WindowClass, nullptr, dialogProc, reinterpret_cast<LPARAM>(this)))
@@ -87,11 +69,14 @@ void TForm1::initialise(HWND window)
     win32::takeOverDpiChanges(window);
     picture_.attach(GetDlgItem(window, Image1));
     win32::assignAccelerators(GetMenu(window));
-    for (int button : ButtonsWithHints)
-        SetWindowSubclass(
-            GetDlgItem(window, button), buttonProc, static_cast<UINT_PTR>(button), reinterpret_cast<DWORD_PTR>(this));
-    for (int button : Buttons)
-        win32::defaultFollowsFocus(GetDlgItem(window, button));
+    for (const app::Control& control : app::mainWindow().controls) {
+        const int id = win32::resourceId(control.name);
+        if (!control.hint.empty())
+            SetWindowSubclass(
+                GetDlgItem(window, id), buttonProc, static_cast<UINT_PTR>(id), reinterpret_cast<DWORD_PTR>(this));
+        if (control.kind == app::ControlKind::Button)
+            win32::defaultFollowsFocus(GetDlgItem(window, id));
+    }
     picture_.setStartPicture(instance_, StartPicture);
     layOut(win32::dpiOf(window));
     win32::placeOnScreen(window, win32::desktop());
@@ -99,44 +84,18 @@ void TForm1::initialise(HWND window)
 
 void TForm1::layOut(int dpi)
 {
-    fonts_.apply(window_, WindowFont, LabelFonts, dpi);
-    win32::place(window_, Layout, dpi);
-    for (int label : { Label1, Label2, Label3 })
-        win32::fitToText(GetDlgItem(window_, label));
+    const app::WindowDescription& description = app::mainWindow();
+    fonts_.apply(window_, description, dpi);
+    win32::place(window_, description, dpi);
     picture_.setDpi(dpi);
-    win32::setClientSize(window_, win32::scaled(ClientArea.cx, dpi), win32::scaled(ClientArea.cy, dpi));
+    win32::setClientSize(
+        window_, win32::scaled(description.clientArea.width, dpi), win32::scaled(description.clientArea.height, dpi));
 }
 
 void TForm1::command(int id)
 {
-    using Handler = void (TForm1::*)();
-    // The File items and the pause item run their button's handler directly, so they behave exactly like the
-    // button, whatever its enabled state.
-    static constexpr struct {
-        int id;
-        Handler handler;
-    } handlers[] = {
-        { Button1, &TForm1::Button1Click },
-        { Button2, &TForm1::Button2Click },
-        { Button3, &TForm1::Button3Click },
-        { Button4, &TForm1::Button4Click },
-        { Button5, &TForm1::Button5Click },
-        { Button6, &TForm1::Button6Click },
-        { N5, &TForm1::Button2Click },
-        { N6, &TForm1::Button1Click },
-        { N7, &TForm1::Button3Click },
-        { N8, &TForm1::Button4Click },
-        { N9, &TForm1::Button5Click },
-        { N13, &TForm1::Button6Click },
-        { N11, &TForm1::N11Click },
-        { N2, &TForm1::N2Click },
-        { N3, &TForm1::N3Click },
-        { N4, &TForm1::N4Click },
-        { N1, &TForm1::N1Click },
-    };
-    for (const auto& h : handlers)
-        if (h.id == id)
-            (this->*h.handler)();
+    if (const std::optional<Command> command = win32::commandOf(app::mainWindow(), id))
+        app::runCommand(*this, *command);
 }
 
 INT_PTR CALLBACK TForm1::dialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -328,7 +287,9 @@ void TForm1::setHeadingVisible(bool visible)
 void TForm1::setSpeedChecked(Speed checked)
 {
     const HMENU menu = GetMenu(window_);
-    CheckMenuItem(menu, N2, MF_BYCOMMAND | (checked == Speed::High ? MF_CHECKED : MF_UNCHECKED));
-    CheckMenuItem(menu, N3, MF_BYCOMMAND | (checked == Speed::Medium ? MF_CHECKED : MF_UNCHECKED));
-    CheckMenuItem(menu, N4, MF_BYCOMMAND | (checked == Speed::Low ? MF_CHECKED : MF_UNCHECKED));
+    for (const app::Menu& submenu : app::mainWindow().menus)
+        for (const app::MenuItem& item : submenu.items)
+            if (const std::optional<Speed> speed = item.command ? playback::speedOf(*item.command) : std::nullopt)
+                CheckMenuItem(menu, static_cast<UINT>(win32::resourceId(item.name)),
+                    MF_BYCOMMAND | (*speed == checked ? MF_CHECKED : MF_UNCHECKED));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/WindowDescription.h"
 #include "playback/Playback.h"
 #include "playback/PlaybackWindow.h"
 #include "win32/Clock.h"
@@ -53,6 +54,7 @@ private:
     void initialise(HWND window);
     // Every rectangle and font at the window's DPI.
     void layOut(int dpi);
+    // A button's or a menu item's command, as the windows' description says.
     void command(int id);
     void ButtonMouseEnter(HWND button, int id);
     void ButtonMouseLeave();

@@ -3,7 +3,9 @@
 #include "support/CaseName.h"
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -187,6 +189,18 @@ TEST_F(SpeedCommand, ChosenSpeedIsCheckedAndItsIntervalSet)
             EXPECT_EQ(window.clockOn, false) << "a speed never switches the clock";
         }
     }
+}
+
+// The windows' speed items run these commands; the one that starts checked is the speed the windows start at.
+TEST(SpeedOf, EachSpeedCommandSetsItsSpeedAndNoOtherCommandSetsOne)
+{
+    using app::Command;
+    const std::pair<Command, std::optional<Speed>> cases[] = { { Command::SpeedHigh, Speed::High },
+        { Command::SpeedMedium, Speed::Medium }, { Command::SpeedLow, Speed::Low }, { Command::Stop, std::nullopt },
+        { Command::PauseResume, std::nullopt }, { Command::About, std::nullopt } };
+    for (const auto& [command, speed] : cases)
+        EXPECT_EQ(playback::speedOf(command), speed) << static_cast<int>(command);
+    EXPECT_EQ(playback::defaultSpeed(), Speed::Medium);
 }
 
 TEST_F(SpeedCommand, ChangeRestartsARunningCountdownButTheSpeedAlreadySetDoesNot)

@@ -45,14 +45,16 @@ private slots:
         QVERIFY(about->isHidden());
         f->action("N1")->trigger();
         QVERIFY(about->isVisible());
-        QCOMPARE(about->windowTitle(), "About");
-        QCOMPARE(about->size(), QSize(315, 197));
+        const app::WindowDescription& window = app::aboutWindow();
+        QCOMPARE(about->windowTitle(), qtext(window.caption));
+        QCOMPARE(about->size(), QSize(window.clientArea.width, window.clientArea.height));
         QCOMPARE(about->minimumSize(), about->maximumSize());
-        QCOMPARE(about->findChild<QLabel*>("ProductName")->text(), "Kestrum");
-        QCOMPARE(about->findChild<QLabel*>("Version")->text(), "Version 2.0.1");
-        QCOMPARE(about->findChild<QLabel*>("ProgramIcon")->pixmap().size(), QSize(128, 128));
+        for (const char* name : { "ProductName", "Version", "Copyright", "Comments" })
+            QCOMPARE(about->findChild<QLabel*>(name)->text(), qtext(app::controlNamed(window, name).caption));
         QCOMPARE(about->findChild<QLabel*>("Copyright")->text(), QStringLiteral(KESTRUM_COPYRIGHT));
         QCOMPARE(about->findChild<QLabel*>("Comments")->text(), QStringLiteral(KESTRUM_WRITTEN_BY));
+        QCOMPARE(about->findChild<QLabel*>("ProgramIcon")->pixmap().size(),
+            rectangleOf(app::controlNamed(window, "ProgramIcon")).size());
         QVERIFY(!about->isModal());
         QVERIFY(about->isWindow());
         QCOMPARE(about->windowType(), Qt::Dialog);

@@ -5,6 +5,17 @@
 
 #include <stdexcept>
 
+QRect rectangleOf(const app::Control& control)
+{
+    const app::Rect& r = control.rectangle;
+    return { r.left, r.top, r.width, r.height };
+}
+
+QString qtext(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
 MainWindowFixture::MainWindowFixture()
     : form(std::make_unique<TForm1>(frames.executableDir()))
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/WindowDescription.h"
 #include "qt/PictureArea.h"
 #include "qt/Unit1.h"
 #include "support/qt/FrameFolder.h"
@@ -10,6 +11,12 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QRect>
+#include <QString>
+
+// What the windows' description says, in Qt's terms: the tests compare the windows with it rather than repeat it.
+QRect rectangleOf(const app::Control& control);
+QString qtext(std::string_view utf8);
 
 // A main window reading its frames from a temporary folder, with lookups of its controls by their names.
 struct MainWindowFixture {

@@ -2,12 +2,26 @@
 #include "MainWindowFixture.h"
 #include "support/qt/ShownPicture.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QApplication>
 #include <QEnterEvent>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+
+// The buttons' names in their tab order, as the description gives it.
+std::vector<const char*> buttonsInTabOrder()
+{
+    std::vector<const char*> names;
+    for (const app::Control& c : app::mainWindow().controls)
+        if (c.kind == app::ControlKind::Button)
+            names.push_back(c.name.data());
+    std::ranges::sort(names, {}, [](const char* name) { return app::controlNamed(app::mainWindow(), name).tabOrder; });
+    return names;
+}
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -64,7 +78,8 @@ private slots:
 
     void windowHasFixedClientAreaAndNoMaximise()
     {
-        QCOMPARE(f->form->centralWidget()->size(), QSize(731, 495));
+        const app::Size client = app::mainWindow().clientArea;
+        QCOMPARE(f->form->centralWidget()->size(), QSize(client.width, client.height));
         QCOMPARE(f->form->minimumSize(), f->form->maximumSize());
         QCOMPARE(f->form->windowTitle(), "Kestrum");
         QVERIFY(!(f->form->windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -76,12 +91,9 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("Button2") << "Button2" << QRect(8, 68, 105, 25) << "Остановка";
-        QTest::newRow("Button1") << "Button1" << QRect(8, 99, 105, 25) << "Норма";
-        QTest::newRow("Button3") << "Button3" << QRect(8, 130, 105, 25) << "Вылет крышки";
-        QTest::newRow("Button4") << "Button4" << QRect(8, 161, 105, 25) << "Выход ротора";
-        QTest::newRow("Button5") << "Button5" << QRect(8, 192, 105, 25) << "Показать всё";
-        QTest::newRow("Button6") << "Button6" << QRect(8, 223, 105, 25) << "Пауза/Возобн.";
+        for (const app::Control& c : app::mainWindow().controls)
+            if (c.kind == app::ControlKind::Button)
+                QTest::newRow(c.name.data()) << qtext(c.name) << rectangleOf(c) << qtext(c.caption);
     }
 
     void buttonsStandWhereTheLayoutPutsThem()
@@ -96,8 +108,9 @@ private slots:
 
     void tabOrderRunsDownTheButtonColumn()
     {
-        const char* order[] = { "Button2", "Button1", "Button3", "Button4", "Button5", "Button6" };
-        for (size_t i = 0; i + 1 < std::size(order); ++i)
+        const std::vector<const char*> order = buttonsInTabOrder();
+        QCOMPARE(order.size(), 6u);
+        for (size_t i = 0; i + 1 < order.size(); ++i)
             QCOMPARE(f->button(order[i])->nextInFocusChain(), f->button(order[i + 1]));
     }
 
@@ -106,7 +119,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<Qt::Key>("key");
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-        for (const char* name : { "Button2", "Button1", "Button3", "Button4", "Button5", "Button6" }) {
+        for (const char* name : buttonsInTabOrder()) {
             QTest::addRow("%s Enter", name) << name << Qt::Key_Return << Qt::KeyboardModifiers();
             QTest::addRow("%s keypad Enter", name)
                 << name << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
@@ -142,20 +155,17 @@ private slots:
 
     void labelsKeepTheirCornerAndFitTheirText()
     {
-        const struct {
-            const char* name;
-            QPoint corner;
-        } labels[] = { { "Label1", { 131, 0 } }, { "Label2", { 131, 37 } }, { "Label3", { 8, 475 } } };
-        for (const auto& l : labels) {
-            QLabel* label = f->label(l.name);
-            QCOMPARE(label->pos(), l.corner);
+        const app::WindowDescription& window = app::mainWindow();
+        for (const char* name : { "Label1", "Label2", "Label3" }) {
+            QLabel* label = f->label(name);
+            QCOMPARE(label->pos(), rectangleOf(app::controlNamed(window, name)).topLeft());
             QCOMPARE(label->size(), label->sizeHint());
         }
-        QCOMPARE(f->picture()->geometry(), QRect(131, 68, 600, 400));
+        QCOMPARE(f->picture()->geometry(), rectangleOf(app::controlNamed(window, "Image1")));
         trigger("Button5");
         QLabel* status = f->label("Label2");
         QCOMPARE(status->size(), status->sizeHint());
-        QCOMPARE(status->pos(), QPoint(131, 37));
+        QCOMPARE(status->pos(), rectangleOf(app::controlNamed(window, "Label2")).topLeft());
     }
 
     void menusOfferTheCommandsInOrder()
@@ -167,9 +177,15 @@ private slots:
                 items << (item->isSeparator() ? "-" : item->text().remove(u'&'));
             titles << menu->text().remove(u'&') + ": " + items.join(", ");
         }
-        QCOMPARE(titles,
-            QStringList({ "Файл: Остановка, Норма, Вылет крышки, Выход ротора, Показать всё, -, Выход",
-                "Скорость: Высокая, Средняя, Низкая, -, Пауза/Возобновление", "Помощь: О программе" }));
+        QStringList described;
+        for (const app::Menu& menu : app::mainWindow().menus) {
+            QStringList items;
+            for (const app::MenuItem& item : menu.items)
+                items << (item.separator() ? "-" : qtext(item.caption));
+            described << qtext(menu.title) + ": " + items.join(", ");
+        }
+        QCOMPARE(titles.size(), 3);
+        QCOMPARE(titles, described);
     }
 
     // Every button and its menu item against the state each command leaves.
@@ -302,24 +318,22 @@ private slots:
     void hintLineFollowsThePointer()
     {
         QLabel* hint = f->label("Label3");
+        const auto hintOf = [](const char* button) { return qtext(app::controlNamed(app::mainWindow(), button).hint); };
         hover("Button1", QEvent::Enter);
-        QCOMPARE(hint->text(), "Вода подается, ротор вращается. Нормальная работа");
+        QCOMPARE(hint->text(), hintOf("Button1"));
+        QVERIFY(!hint->text().isEmpty());
         QCOMPARE(hint->size(), hint->sizeHint());
         QTest::mouseClick(f->button("Button1"), Qt::LeftButton);
-        QCOMPARE(hint->text(), "Вода подается, ротор вращается. Нормальная работа");
+        QCOMPARE(hint->text(), hintOf("Button1"));
 
         hover("Button1", QEvent::Leave);
-        hover("Button2", QEvent::Enter);
-        QCOMPARE(hint->text(), "Воды нет. Ротор не работает");
-        hover("Button2", QEvent::Leave);
-        hover("Button3", QEvent::Enter);
-        QCOMPARE(hint->text(), "Высокая вода, мощный напор. Вода выбивает крышку");
-        hover("Button3", QEvent::Leave);
-        hover("Button4", QEvent::Enter);
-        QCOMPARE(hint->text(), "Стоячая вода. Напор выбивает крышку и выталкивает ротор из шахты");
-        hover("Button4", QEvent::Leave);
-        hover("Button5", QEvent::Enter);
-        QCOMPARE(hint->text(), "Показать весь процесс с выходом ротора");
+        for (const char* button : { "Button2", "Button3", "Button4", "Button5" }) {
+            hover(button, QEvent::Enter);
+            QCOMPARE(hint->text(), hintOf(button));
+            QVERIFY(!hint->text().isEmpty());
+            if (std::string_view(button) != "Button5")
+                hover(button, QEvent::Leave);
+        }
 
         hover("Button5", QEvent::Leave);
         QCOMPARE(hint->text(), "");
@@ -334,7 +348,7 @@ private slots:
             f->frames.writeFrame(1, size.width(), size.height());
             trigger("Button1");
             QCOMPARE(f->picture()->size(), size);
-            QCOMPARE(f->picture()->pos(), QPoint(131, 68));
+            QCOMPARE(f->picture()->pos(), rectangleOf(app::controlNamed(app::mainWindow(), "Image1")).topLeft());
             QCOMPARE(f->form->size(), window);
         }
     }

@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 #include "Pump.h"
 #include "win32/About.h"
+#include "win32/Description.h"
 #include "win32/Resources.h"
 #include "win32/Utf16.h"
 
@@ -69,17 +70,18 @@ TEST_F(AboutWindow, ShowsNameVersionAndEmblemInAFixedDialog)
     EXPECT_TRUE(IsWindowVisible(about.handle()));
     RECT client;
     GetClientRect(about.handle(), &client);
-    EXPECT_EQ(client.right, 315);
-    EXPECT_EQ(client.bottom, 197);
+    const app::WindowDescription& described = app::aboutWindow();
+    EXPECT_EQ(client.right, described.clientArea.width);
+    EXPECT_EQ(client.bottom, described.clientArea.height);
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(about.handle(), GWL_STYLE));
     EXPECT_FALSE(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
     wchar_t text[64];
     GetWindowTextW(about.handle(), text, 64);
-    EXPECT_STREQ(text, L"About");
-    GetDlgItemTextW(about.handle(), ProductName, text, 64);
-    EXPECT_STREQ(text, L"Kestrum");
-    GetDlgItemTextW(about.handle(), VersionLabel, text, 64);
-    EXPECT_STREQ(text, L"Version 2.0.1");
+    EXPECT_EQ(std::wstring(text), win32::toUtf16(described.caption));
+    for (const int label : { ProductName, VersionLabel, Copyright, Comments }) {
+        GetDlgItemTextW(about.handle(), label, text, 64);
+        EXPECT_EQ(std::wstring(text), win32::toUtf16(win32::controlOf(described, label)->caption)) << label;
+    }
     GetDlgItemTextW(about.handle(), Copyright, text, 64);
     EXPECT_EQ(std::wstring(text), win32::toUtf16(KESTRUM_COPYRIGHT));
     GetDlgItemTextW(about.handle(), Comments, text, 64);
@@ -92,8 +94,9 @@ TEST_F(AboutWindow, ShowsNameVersionAndEmblemInAFixedDialog)
         reinterpret_cast<HICON>(SendDlgItemMessageW(about.handle(), ProgramIcon, STM_GETICON, 0, 0)), &icon));
     BITMAP colour {};
     GetObjectW(icon.hbmColor, sizeof colour, &colour);
-    EXPECT_EQ(colour.bmWidth, 128);
-    EXPECT_EQ(colour.bmHeight, 128);
+    const app::Rect& emblem = win32::controlOf(described, ProgramIcon)->rectangle;
+    EXPECT_EQ(colour.bmWidth, emblem.width);
+    EXPECT_EQ(colour.bmHeight, emblem.height);
     DeleteObject(icon.hbmColor);
     DeleteObject(icon.hbmMask);
     // Modeless: the main window stays usable.

@@ -1,6 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainWindowFixture.h"
 
+#include <stdexcept>
+
+RECT edgesOf(const app::Control& control)
+{
+    const app::Rect& r = control.rectangle;
+    return { r.left, r.top, r.left + r.width, r.top + r.height };
+}
+
 MainWindowFixture::MainWindowFixture()
     : form(GetModuleHandleW(nullptr), frames.executableDir())
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/WindowDescription.h"
 #include "support/FrameFolder.h"
 #include "win32/Unit1.h"
 
@@ -17,6 +18,10 @@ inline std::ostream& operator<<(std::ostream& out, const RECT& r)
 {
     return out << r.left << ',' << r.top << ' ' << r.right - r.left << 'x' << r.bottom - r.top;
 }
+
+// What the windows' description says of a control, for the tests to compare the windows with rather than repeat.
+// Its rectangle as Windows gives one: left, top, right, bottom.
+RECT edgesOf(const app::Control& control);
 
 // A main window reading its frames from a temporary folder, with what a test asks of its controls.
 struct MainWindowFixture {

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainWindowFixture.h"
 #include "Pump.h"
+#include "win32/Description.h"
 #include "win32/Resources.h"
+#include "win32/Utf16.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -61,7 +64,8 @@ TEST_F(MainWindow, HasAFixedClientAreaAMinimiseButtonAndNoMaximise)
 {
     RECT client;
     GetClientRect(f.form.handle(), &client);
-    EXPECT_EQ(client, (RECT { 0, 0, 731, 495 }));
+    const app::Size described = app::mainWindow().clientArea;
+    EXPECT_EQ(client, (RECT { 0, 0, described.width, described.height }));
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(f.form.handle(), GWL_STYLE));
     EXPECT_FALSE(style & WS_THICKFRAME);
     EXPECT_FALSE(style & WS_MAXIMIZEBOX);
@@ -80,51 +84,41 @@ TEST_F(MainWindow, HasAFixedClientAreaAMinimiseButtonAndNoMaximise)
 
 TEST_F(MainWindow, ControlsStandAtTheirExactPixelsInTabOrder)
 {
-    const struct {
-        int id;
-        RECT rectangle;
-        const wchar_t* caption;
-    } buttons[] = {
-        { Button2, { 8, 68, 113, 93 }, L"Остановка" },
-        { Button1, { 8, 99, 113, 124 }, L"Норма" },
-        { Button3, { 8, 130, 113, 155 }, L"Вылет крышки" },
-        { Button4, { 8, 161, 113, 186 }, L"Выход ротора" },
-        { Button5, { 8, 192, 113, 217 }, L"Показать всё" },
-        { Button6, { 8, 223, 113, 248 }, L"Пауза/Возобн." },
-    };
-    for (std::size_t i = 0; i < std::size(buttons); ++i) {
-        EXPECT_EQ(f.rectangle(buttons[i].id), buttons[i].rectangle) << buttons[i].id;
-        EXPECT_EQ(f.text(buttons[i].id), buttons[i].caption);
-        if (i + 1 < std::size(buttons)) {
-            EXPECT_EQ(GetWindow(f.control(buttons[i].id), GW_HWNDNEXT), f.control(buttons[i + 1].id));
+    std::vector<const app::Control*> buttons;
+    for (const app::Control& c : app::mainWindow().controls)
+        if (c.kind == app::ControlKind::Button)
+            buttons.push_back(&c);
+    std::ranges::sort(buttons, {}, &app::Control::tabOrder);
+    ASSERT_EQ(buttons.size(), 6u);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const int id = win32::resourceId(buttons[i]->name);
+        EXPECT_EQ(f.rectangle(id), edgesOf(*buttons[i])) << id;
+        EXPECT_EQ(f.text(id), win32::toUtf16(buttons[i]->caption));
+        if (i + 1 < buttons.size()) {
+            EXPECT_EQ(GetWindow(f.control(id), GW_HWNDNEXT), f.control(win32::resourceId(buttons[i + 1]->name)));
         }
     }
-    EXPECT_EQ(f.rectangle(Image1), (RECT { 131, 68, 731, 468 }));
+    EXPECT_EQ(f.rectangle(Image1), edgesOf(app::controlNamed(app::mainWindow(), "Image1")));
 }
 
 TEST_F(MainWindow, LabelsKeepTheirCornerInTheirOwnFontAndFitTheirText)
 {
-    const struct {
-        int id;
-        POINT corner;
-        LONG height;
-        LONG weight;
-    } labels[] = { { Label1, { 131, 0 }, -29, FW_BOLD }, { Label2, { 131, 37 }, -21, FW_NORMAL },
-        { Label3, { 8, 475 }, -13, FW_NORMAL } };
-    for (const auto& l : labels) {
-        const RECT r = f.rectangle(l.id);
-        EXPECT_EQ(r.left, l.corner.x) << l.id;
-        EXPECT_EQ(r.top, l.corner.y) << l.id;
-        EXPECT_EQ(fontOf(l.id).lfHeight, l.height) << l.id;
-        EXPECT_EQ(fontOf(l.id).lfWeight, l.weight) << l.id;
-        EXPECT_STREQ(fontOf(l.id).lfFaceName, L"Tahoma") << l.id;
+    for (const int id : { Label1, Label2, Label3 }) {
+        const app::Control& label = *win32::controlOf(app::mainWindow(), id);
+        ASSERT_TRUE(label.font) << id;
+        const RECT r = f.rectangle(id);
+        EXPECT_EQ(r.left, label.rectangle.left) << id;
+        EXPECT_EQ(r.top, label.rectangle.top) << id;
+        EXPECT_EQ(fontOf(id).lfHeight, -MulDiv(label.font->points, 96, 72)) << id;
+        EXPECT_EQ(fontOf(id).lfWeight, label.font->bold ? FW_BOLD : FW_NORMAL) << id;
+        EXPECT_EQ(std::wstring(fontOf(id).lfFaceName), win32::toUtf16(label.font->face)) << id;
     }
     // The status line grows and shrinks with its text.
     const LONG stopped = f.rectangle(Label2).right;
     f.trigger(Button5);
     EXPECT_EQ(f.text(Label2), L"Наблюдение");
     EXPECT_LT(f.rectangle(Label2).right, stopped);
-    EXPECT_EQ(f.rectangle(Label2).left, 131);
+    EXPECT_EQ(f.rectangle(Label2).left, app::controlNamed(app::mainWindow(), "Label2").rectangle.left);
 }
 
 TEST_F(MainWindow, MenusOfferTheCommandsInOrderWithDistinctAcceleratorLetters)
@@ -244,16 +238,14 @@ TEST_F(MainWindow, SpeedItemsSetTheIntervalAndKeepOneCheckMark)
 
 TEST_F(MainWindow, HintLineFollowsThePointer)
 {
-    const struct {
+    struct {
         int button;
-        const wchar_t* hint;
-    } hints[] = {
-        { Button1, L"Вода подается, ротор вращается. Нормальная работа" },
-        { Button2, L"Воды нет. Ротор не работает" },
-        { Button3, L"Высокая вода, мощный напор. Вода выбивает крышку" },
-        { Button4, L"Стоячая вода. Напор выбивает крышку и выталкивает ротор из шахты" },
-        { Button5, L"Показать весь процесс с выходом ротора" },
-    };
+        std::wstring hint;
+    } hints[] = { { Button1, {} }, { Button2, {} }, { Button3, {} }, { Button4, {} }, { Button5, {} } };
+    for (auto& h : hints) {
+        h.hint = win32::toUtf16(win32::controlOf(app::mainWindow(), h.button)->hint);
+        ASSERT_FALSE(h.hint.empty()) << h.button;
+    }
     const LONG emptyWidth = f.rectangle(Label3).right - f.rectangle(Label3).left;
     for (const auto& h : hints) {
         SendMessageW(f.control(h.button), WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
@@ -298,7 +290,8 @@ TEST_F(MainWindow, PictureAreaTakesTheSizeOfEachFrame)
     for (const SIZE size : { SIZE { 300, 200 }, SIZE { 800, 500 }, SIZE { 600, 400 } }) {
         f.frames.writeFrame(1, size.cx, size.cy);
         f.trigger(Button1);
-        EXPECT_EQ(f.rectangle(Image1), (RECT { 131, 68, 131 + size.cx, 68 + size.cy }));
+        const app::Rect& area = app::controlNamed(app::mainWindow(), "Image1").rectangle;
+        EXPECT_EQ(f.rectangle(Image1), (RECT { area.left, area.top, area.left + size.cx, area.top + size.cy }));
         RECT now;
         GetWindowRect(f.form.handle(), &now);
         EXPECT_EQ(now, window);

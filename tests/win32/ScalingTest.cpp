@@ -4,6 +4,7 @@
 #include "MainWindowFixture.h"
 #include "support/Samples.h"
 #include "win32/About.h"
+#include "win32/Description.h"
 #include "win32/Dpi.h"
 #include "win32/Resources.h"
 #include "win32/Utf16.h"
@@ -49,33 +50,48 @@ struct Control {
     RECT rectangle;
 };
 
-constexpr Control MainControls[] = {
-    { Image1, { 131, 68, 600, 400 } },
-    { Button2, { 8, 68, 105, 25 } },
-    { Button1, { 8, 99, 105, 25 } },
-    { Button3, { 8, 130, 105, 25 } },
-    { Button4, { 8, 161, 105, 25 } },
-    { Button5, { 8, 192, 105, 25 } },
-    { Button6, { 8, 223, 105, 25 } },
-};
-constexpr int MainButtons[] = { Button1, Button2, Button3, Button4, Button5, Button6 };
-
 struct Label {
     int id;
     POINT corner;
     int points;
 };
 
-constexpr Label MainLabels[] = { { Label1, { 131, 0 }, 22 }, { Label2, { 131, 37 }, 16 }, { Label3, { 8, 475 }, 10 } };
+// The description's controls at their rectangles, and the labels that fit their text, with their corners and
+// fonts: the layout every DPI scales.
+std::vector<Control> controlsOf(const app::WindowDescription& window)
+{
+    std::vector<Control> controls;
+    for (const app::Control& c : window.controls)
+        if (c.fit == app::Fit::Fixed)
+            controls.push_back({ win32::resourceId(c.name),
+                { c.rectangle.left, c.rectangle.top, c.rectangle.width, c.rectangle.height } });
+    return controls;
+}
 
-// Inside the panel, 8 pixels further in.
-constexpr Control AboutControls[] = {
-    { Panel1, { 8, 8, 297, 153 } },
-    { ProgramIcon, { 16, 16, 128, 128 } },
-    { OKButton, { 127, 167, 75, 25 } },
-};
-constexpr Label AboutLabels[] = { { ProductName, { 150, 16 }, 8 }, { VersionLabel, { 150, 35 }, 8 },
-    { Copyright, { 150, 67 }, 8 }, { Comments, { 150, 92 }, 8 } };
+std::vector<Label> labelsOf(const app::WindowDescription& window)
+{
+    std::vector<Label> labels;
+    for (const app::Control& c : window.controls)
+        if (c.fit != app::Fit::Fixed)
+            labels.push_back({ win32::resourceId(c.name), { c.rectangle.left, c.rectangle.top },
+                c.font.value_or(window.font).points });
+    return labels;
+}
+
+std::vector<int> buttonsOf(const app::WindowDescription& window)
+{
+    std::vector<int> buttons;
+    for (const app::Control& c : window.controls)
+        if (c.kind == app::ControlKind::Button)
+            buttons.push_back(win32::resourceId(c.name));
+    return buttons;
+}
+
+const std::vector<Control> MainControls = controlsOf(app::mainWindow());
+const std::vector<int> MainButtons = buttonsOf(app::mainWindow());
+const std::vector<Label> MainLabels = labelsOf(app::mainWindow());
+const std::vector<Control> AboutControls = controlsOf(app::aboutWindow());
+const std::vector<Label> AboutLabels = labelsOf(app::aboutWindow());
 
 RECT rectangleIn(HWND window, int id)
 {
@@ -152,7 +168,11 @@ protected:
 
     void expectMainWindowAt(int at) const
     {
-        EXPECT_EQ(clientOf(f.form.handle()), (RECT { 0, 0, ::at(731, at), ::at(495, at) })) << at << " dpi";
+        const app::Size client = app::mainWindow().clientArea;
+        EXPECT_EQ(clientOf(f.form.handle()), (RECT { 0, 0, ::at(client.width, at), ::at(client.height, at) }))
+            << at << " dpi";
+        ASSERT_EQ(MainControls.size(), 7u);
+        ASSERT_EQ(MainLabels.size(), 3u);
         for (const Control& c : MainControls)
             EXPECT_EQ(f.rectangle(c.id), edgesAt(c.rectangle, at)) << c.id << " at " << at << " dpi";
         for (const Label& l : MainLabels) {
@@ -162,17 +182,25 @@ protected:
             EXPECT_EQ(fontHeight(f.control(l.id)), fontHeightAt(l.points, at)) << l.id << " at " << at << " dpi";
         }
         for (const int button : MainButtons)
-            EXPECT_EQ(fontHeight(f.control(button)), fontHeightAt(8, at)) << button << " at " << at << " dpi";
+            EXPECT_EQ(fontHeight(f.control(button)), fontHeightAt(app::mainWindow().font.points, at))
+                << button << " at " << at << " dpi";
     }
 
     void expectAboutWindowAt(int at) const
     {
         const HWND window = about.handle();
-        EXPECT_EQ(clientOf(window), (RECT { 0, 0, ::at(315, at), ::at(197, at) })) << at << " dpi";
+        const app::WindowDescription& description = app::aboutWindow();
+        EXPECT_EQ(clientOf(window),
+            (RECT { 0, 0, ::at(description.clientArea.width, at), ::at(description.clientArea.height, at) }))
+            << at << " dpi";
+        ASSERT_EQ(AboutControls.size(), 3u);
+        ASSERT_EQ(AboutLabels.size(), 4u);
         for (const Control& c : AboutControls)
             EXPECT_EQ(rectangleIn(window, c.id), edgesAt(c.rectangle, at)) << c.id << " at " << at << " dpi";
-        // The authors' line keeps its gap of 12 pixels at 96 dpi below a notice that wraps.
-        const LONG belowNotice = rectangleIn(window, Copyright).bottom + ::at(92 - (67 + 13), at);
+        // The authors' line keeps its gap at 96 dpi below a notice that wraps.
+        const app::Rect& notice = win32::controlOf(description, Copyright)->rectangle;
+        const LONG gap = win32::controlOf(description, Comments)->rectangle.top - (notice.top + notice.height);
+        const LONG belowNotice = rectangleIn(window, Copyright).bottom + ::at(gap, at);
         for (const Label& l : AboutLabels) {
             const RECT r = rectangleIn(window, l.id);
             const LONG top = ::at(l.corner.y, at);
@@ -186,7 +214,7 @@ protected:
             GetIconInfo(reinterpret_cast<HICON>(SendDlgItemMessageW(window, ProgramIcon, STM_GETICON, 0, 0)), &icon));
         BITMAP colour {};
         GetObjectW(icon.hbmColor, sizeof colour, &colour);
-        EXPECT_EQ(colour.bmWidth, ::at(128, at));
+        EXPECT_EQ(colour.bmWidth, ::at(win32::controlOf(description, ProgramIcon)->rectangle.width, at));
         DeleteObject(icon.hbmColor);
         DeleteObject(icon.hbmMask);
     }
