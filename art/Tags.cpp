@@ -108,8 +108,8 @@ std::vector<Tag> tags(const Scene& s)
         // The gate covers this height whether raised or lowered.
         { "Выходной\nзатвор\n" + gateState(s.gateClosed), "outlet gate", { gateX + gateWidth - 2, 198 }, { 540, 122 } },
         { "Нижний бьеф", "tail water", { 550, 322 }, { 544, 348 } },
-        // The leaf swung open in the right wall, the way out of the hall.
-        { "Дверь", "door", { hall.right() + 8, doorTop + 14 }, { 548, 178 } },
+        // The door in the right wall, the way out of the hall: its leaf, swung open once the flood has.
+        { "Дверь", "door", { s.doorOpen ? hall.right() + 8 : hall.right() - 4, doorTop + 14 }, { 548, 178 } },
     };
     // The generator's housing around the rotor, named while nothing flies through the hall.
     if (s.coverOut == 0 && s.rotorOut == 0)
