@@ -200,8 +200,10 @@ double pressureArrowStrength(const Scene& s)
     // On the seated cover, bold by the time the cover's limit is passed in either accident: what snaps
     // the bolts shows as strong in both. Once the cover is gone the gauge's pressure has gone with it,
     // and only the stream rushing up the pit under the rotor still pushes.
+    // None in the green, where the water stands or runs as it should.
     if (s.coverOut == 0)
-        return std::clamp((s.pressure - pressure::normal) / (pressure::coverLimit + 0.1 - pressure::normal), 0.0, 1.0);
+        return std::clamp(
+            (s.pressure - pressure::greenEnd) / (pressure::coverLimit + 0.1 - pressure::greenEnd), 0.0, 1.0);
     const double key = s.rotorOut * static_cast<double>(rotorFlight.size() - 1);
     return key > 0 && key <= ridingKeys && s.spray > 0 ? 1 : 0;
 }

@@ -205,6 +205,17 @@ TEST(Causes, NoPressureMarkOnceTheCoverHasGone)
     EXPECT_GT(gone, 0);
 }
 
+// Red arrows say the water pushes harder than it should: none while the water runs or stands as it
+// does in normal service, at rest behind shut gates included.
+TEST(Causes, NoRedArrowsInNormalServiceOrAtRest)
+{
+    EXPECT_TRUE(art::motion::pressureArrows(art::startScene()).empty()) << "the start picture";
+    for (int n = 0; n <= 8; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_TRUE(art::motion::pressureArrows(art::frameScene(n)).empty());
+    }
+}
+
 // The generator sends power only while water flows through the runner: shut the flow, and the sign
 // goes out in that frame.
 TEST(Causes, PowerGoesOutWhenTheFlowStops)
