@@ -107,7 +107,8 @@ std::vector<Tag> tags(const Scene& s)
         { "Турбина", "turbine", turbineRim(), { 222, 362 } },
         // The gate covers this height whether raised or lowered.
         { "Выходной\nзатвор\n" + gateState(s.gateClosed), "outlet gate", { gateX + gateWidth - 2, 198 }, { 540, 122 } },
-        { "Нижний бьеф", "tail water", { 550, 322 }, { 544, 348 } },
+        // Above the outflow's mouth, which stays in sight.
+        { "Нижний бьеф", "tail water", { 568, 311 }, { 546, 331 } },
         // The door in the right wall, the way out of the hall: its leaf, swung open once the flood has.
         { "Дверь", "door", { s.doorOpen ? hall.right() + 8 : hall.right() - 4, doorTop + 14 }, { 548, 178 } },
     };
