@@ -76,8 +76,9 @@ inline constexpr double gateOpenTop = 96;
 inline constexpr double gateClosedTop = groundTop - 2 - gateHeight;
 inline constexpr QRectF gateHoist { gateX - 5, 80, gateWidth + 10, 9 };
 
-// A key to the colours and arrows, top right, and the sign of the power sent out, top middle.
-inline constexpr QRectF legend { 456, 3, 141, 90 };
+// A key to the colours and arrows, top right clear of the dome, and the sign of the power sent out, top
+// middle.
+inline constexpr QRectF legend { 477, 3, 121, 90 };
 inline constexpr QRectF powerSign { 268, 4, 124, 22 };
 
 QPainterPath conduitPath();

@@ -197,18 +197,24 @@ std::array<QPointF, boltCount> boltsAt(const Scene& s)
 
 double pressureArrowStrength(const Scene& s)
 {
-    // Bold by the time the cover's limit is passed in either accident: what snaps the bolts shows as
-    // strong in both.
-    return std::clamp((s.pressure - pressure::normal) / (pressure::coverLimit + 0.1 - pressure::normal), 0.0, 1.0);
+    // On the seated cover, bold by the time the cover's limit is passed in either accident: what snaps
+    // the bolts shows as strong in both. Once the cover is gone the gauge's pressure has gone with it,
+    // and only the stream rushing up the pit under the rotor still pushes.
+    // None in the green, where the water stands or runs as it should.
+    if (s.coverOut == 0)
+        return std::clamp(
+            (s.pressure - pressure::greenEnd) / (pressure::coverLimit + 0.1 - pressure::greenEnd), 0.0, 1.0);
+    const double key = s.rotorOut * static_cast<double>(rotorFlight.size() - 1);
+    return key > 0 && key <= ridingKeys && s.spray > 0 ? 1 : 0;
 }
 
 std::vector<QPolygonF> pressureArrows(const Scene& s)
 {
     const double strength = pressureArrowStrength(s);
-    if (strength <= 0 || static_cast<double>(s.rotorOut) * (rotorFlight.size() - 1) > ridingKeys)
+    if (strength <= 0)
         return {};
-    // Up from the turbine at the cover's seat: on the cover while it holds, then on what the water
-    // carries up through the opening.
+    // Up from the turbine at the cover's seat: on the cover while it holds, then on the rotor the
+    // water carries up through the opening.
     const double bottom = turbineCentre.y() + 22;
     const double tip = coverSeat.bottom() + 1;
     return { upArrow(shaftX - 30, bottom, tip, strength), upArrow(shaftX + 30, bottom, tip, strength) };
@@ -321,6 +327,20 @@ QPainterPath welling(const Scene& s)
     mound.quadTo({ pit.center().x(), surface - 28 * off * s.spray }, { pit.right() - 2, surface + 2 });
     mound.closeSubpath();
     return mound;
+}
+
+double standingLevel(const Scene& s)
+{
+    if (s.hallWater > 0)
+        return floorY - s.hallWater;
+    if (s.pitWater > 0)
+        return pit.bottom() - pit.height() * s.pitWater;
+    return tailWater.top();
+}
+
+double conduitSurface(const Scene& s)
+{
+    return std::lerp(conduitMouthY - conduitWidth / 2 - 1, standingLevel(s), s.conduitDrain);
 }
 
 double spillWidth(const Scene& s)

@@ -76,6 +76,11 @@ std::vector<Stream> pours(const Scene& s);
 QPainterPath bypass(const Scene& s);
 // Once the rotor is off the water, the water welling up over the whole mouth of the open pit.
 QPainterPath welling(const Scene& s);
+// The surface of the water the drained conduit still stands in: the flood in the hall, else the
+// water left in the pit, else the lower water.
+double standingLevel(const Scene& s);
+// Where the water in the draining conduit stands: over the conduit's top while full.
+double conduitSurface(const Scene& s);
 // How much of the flood runs out of the door, 0 … 1, and how wide that stream is.
 double spill(const Scene& s);
 double spillWidth(const Scene& s);

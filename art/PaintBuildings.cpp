@@ -51,7 +51,7 @@ void hillAndDam(QPainter& p)
 void tailWater(QPainter& p, const Scene& s)
 {
     QPainterPath water
-        = waves(layout::tailWater.left(), layout::tailWater.right(), layout::tailWater.top(), s.outflowPhase);
+        = waves(layout::tailWater.left(), layout::tailWater.right(), layout::tailWater.top(), s.tailPhase);
     water.lineTo(layout::tailWater.bottomRight());
     water.lineTo(layout::tailWater.bottomLeft());
     water.closeSubpath();
@@ -60,9 +60,9 @@ void tailWater(QPainter& p, const Scene& s)
     p.drawPath(water);
 }
 
-// A doorway in the right wall, with its leaf swung open outwards and a raised sill: the way out of the
-// hall, and the way the flood runs out once it stands as high as the sill.
-void door(QPainter& p)
+// A doorway in the right wall with a raised sill: the way out of the hall, and the way the flood runs
+// out once it stands as high as the sill and has pushed the leaf open outwards.
+void door(QPainter& p, const Scene& s)
 {
     const double doorSill = floorY - floodSill;
     const double right = hall.right() - wallThickness;
@@ -70,8 +70,11 @@ void door(QPainter& p)
     p.drawRect(QRectF(QPointF(right, hall.top()), QPointF(hall.right(), doorTop)));
     p.drawRect(QRectF(QPointF(right, doorSill), QPointF(hall.right(), floorY)));
     outlined(p, palette::gate, 1);
-    p.drawPolygon(QPolygonF { { hall.right(), doorTop }, { hall.right() + 14, doorTop - 6 },
-        { hall.right() + 14, doorSill - 8 }, { hall.right(), doorSill } });
+    if (s.doorOpen)
+        p.drawPolygon(QPolygonF { { hall.right(), doorTop }, { hall.right() + 14, doorTop - 6 },
+            { hall.right() + 14, doorSill - 8 }, { hall.right(), doorSill } });
+    else
+        p.drawRect(QRectF(QPointF(right + 2, doorTop), QPointF(hall.right() - 2, doorSill)));
     p.setPen(QPen(palette::outline, 2));
     p.drawLine(QPointF(right - 2, doorTop), QPointF(hall.right() + 1, doorTop));
 }
@@ -112,7 +115,7 @@ void drawHall(QPainter& p, const Scene& s)
     outlined(p, palette::hallWall);
     const double wallTop = hall.top();
     p.drawRect(QRectF(QPointF(hall.left(), wallTop), QPointF(hall.left() + wallThickness, floorY)));
-    door(p);
+    door(p, s);
     p.setPen(QPen(palette::arch, archPen, Qt::SolidLine, Qt::FlatCap));
     p.setBrush(Qt::NoBrush);
     p.drawArc(archBox(), 0, 180 * 16);

@@ -4,10 +4,12 @@
 #include "art/Painting.h"
 #include "art/Palette.h"
 #include "art/Pressure.h"
+#include "art/Tags.h"
 
 #include <cmath>
 #include <numbers>
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace art::paint {
@@ -45,8 +47,8 @@ void impulsePipe(QPainter& p)
     p.strokePath(pipe, QPen(palette::steel, 2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
 }
 
-// Green up to the normal reading, amber up to the cover's limit, red from there: past the second mark
-// the water lifts the rotor.
+// Green up to the normal reading, amber up to the cover's limit, red from there; the limit is marked
+// and named, so a reading can be seen to pass it.
 void gauge(QPainter& p, const Scene& s)
 {
     impulsePipe(p);
@@ -65,8 +67,20 @@ void gauge(QPainter& p, const Scene& s)
     p.setPen(QPen(palette::outline, 1));
     for (int tick = 0; tick <= 10; ++tick)
         p.drawLine(onDial(tick / 10.0, gaugeRadius - 1), onDial(tick / 10.0, gaugeRadius - (tick % 5 == 0 ? 6 : 3)));
-    p.setPen(QPen(palette::outline, 1.5));
-    p.drawLine(onDial(pressure::rotorLift, gaugeRadius - 1), onDial(pressure::rotorLift, gaugeRadius - 7));
+    p.setPen(QPen(palette::pressureArrow, 2.5, Qt::SolidLine, Qt::FlatCap));
+    const QPointF limitOut = onDial(pressure::coverLimit, gaugeRadius + 5);
+    p.drawLine(onDial(pressure::coverLimit, gaugeRadius - 8), limitOut);
+    // Named beside the dial, on a leader from its mark.
+    p.setFont(tagFont());
+    const QString limit = "предел крышки";
+    const QRectF box(gaugeCentre.x() + gaugeRadius + 8, gaugeCentre.y() - 12,
+        QFontMetricsF(p.font()).horizontalAdvance(limit) + 8, 15);
+    p.setPen(QPen(palette::pressureArrow, 1));
+    p.drawLine(limitOut, QPointF(box.left(), box.center().y()));
+    outlined(p, palette::labelBox, 1);
+    p.drawRoundedRect(box, 3, 3);
+    p.setPen(palette::labelText);
+    p.drawText(box, Qt::AlignCenter, limit);
 
     p.setPen(QPen(palette::outline, 2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(gaugeCentre, onDial(s.conduitFull ? s.pressure : 0, gaugeRadius - 3));

@@ -15,7 +15,7 @@ using namespace layout;
 namespace {
 
 constexpr double rowHeight = 12;
-constexpr double swatch = 18;
+constexpr double swatch = 15;
 
 // A bolt of lightning, the sign of current, in a box of the given size.
 QPolygonF lightning(const QRectF& box)

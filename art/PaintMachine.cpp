@@ -71,11 +71,11 @@ void drawMachine(QPainter& p, const Scene& s)
     constexpr double runnerRy = 11;
     QPainterPath runner;
     runner.addEllipse(turbineCentre, runnerRx, runnerRy);
-    outlined(p, palette::steel);
+    outlined(p, palette::runner);
     p.drawPath(runner);
     p.save();
     p.setClipPath(runner, Qt::IntersectClip);
-    bands(p, runner.boundingRect().adjusted(3, 0, -3, 0), s.rotorAngle, 8, palette::outline, 3);
+    bands(p, runner.boundingRect().adjusted(3, 0, -3, 0), s.rotorAngle, 8, palette::steel, 3);
     p.restore();
     // The hub on top, where the shaft ends: no blade below it reads as more shaft.
     outlined(p, palette::steel, 1);

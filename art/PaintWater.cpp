@@ -28,12 +28,11 @@ void conduit(QPainter& p, const Scene& s)
 {
     tubeWall(p, conduitPath());
     tubeInside(p, conduitPath(), s.conduitFull ? pressedWater(s) : palette::emptyPipe);
-    // Draining, the conduit empties from the top down to the level of the water standing in the hall,
+    // Draining, the conduit empties from the top down to the level of the water it still stands in,
     // as it runs downhill all the way.
     if (s.conduitFull && s.conduitDrain > 0) {
-        const double surface = std::lerp(conduitMouthY - conduitWidth / 2 - 1, floorY - floodSill, s.conduitDrain);
         p.save();
-        p.setClipRect(QRectF(QPointF(0, 0), QPointF(width, surface)));
+        p.setClipRect(QRectF(QPointF(0, 0), QPointF(width, motion::conduitSurface(s))));
         tubeInside(p, conduitPath(), palette::emptyPipe);
         p.restore();
     }
@@ -77,6 +76,10 @@ void drawWaterways(QPainter& p, const Scene& s)
         p.setPen(Qt::NoPen);
         p.setBrush(inside);
         p.drawRect(throat.adjusted(0, -1, 0, 0));
+        if (s.conduitFull && s.conduitDrain > 0 && motion::conduitSurface(s) > throat.top()) {
+            p.setBrush(palette::emptyPipe);
+            p.drawRect(QRectF(throat.topLeft() + QPointF(0, -1), QPointF(throat.right(), motion::conduitSurface(s))));
+        }
     }
 }
 

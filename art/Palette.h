@@ -27,6 +27,8 @@ inline constexpr QColor pressureArrow { 214, 45, 38 };
 inline constexpr QColor rotorBody { 62, 74, 90 };
 inline constexpr QColor rotorPole { 205, 128, 58 };
 inline constexpr QColor steel { 150, 158, 168 };
+// Darker than the empty pipe around it, so the runner never reads as a drained chamber.
+inline constexpr QColor runner { 104, 114, 128 };
 inline constexpr QColor cover { 232, 184, 48 };
 
 inline constexpr QColor power { 250, 200, 0 };

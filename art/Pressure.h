@@ -3,14 +3,13 @@
 
 // The marks on the gauge by the turbine, as shares of its scale. The pressure there follows the
 // reservoir's head while water runs: normal sits in the middle of the green band, and high water
-// takes it past the end of the green, through the amber, over the cover's limit; a gate shut on
-// running water throws it far higher, over what it takes to lift the rotor.
+// takes it past the end of the green, through the amber, over the cover's limit. Standing water puts
+// the reservoir's whole head on it, over the limit too, after the surge of the gate shut on it.
 namespace art::pressure {
 
 inline constexpr double normal = 0.4;
 inline constexpr double greenEnd = 0.48;
 inline constexpr double coverLimit = 0.55;
-inline constexpr double rotorLift = 0.8;
 
 // How dark the water is drawn at a given reading: plain in the green, and once the bolts snap as dark
 // as the key's "high pressure".

@@ -15,8 +15,8 @@ struct Scene {
     double levelRise = 0;
     // Flood water running into the reservoir from upstream, 0 none … 1 full: what makes it rise.
     double inflow = 0;
-    // With the intake shut and the cover gone, the conduit drains into the hall: 0 full … 1 down to
-    // the flood standing in the hall.
+    // With the intake shut and the cover gone, the conduit drains: 0 full … 1 down to the water it
+    // still stands in, the flood in the hall and the pit, or with those gone the lower water.
     double conduitDrain = 0;
     // What the gauge by the turbine reads, as a share of its scale; see the marks in Pressure.h.
     double pressure = 0;
@@ -51,6 +51,10 @@ struct Scene {
     // hall floor, pixels, which only the brim-full pit feeds; at the door's sill it spills out.
     double pitWater = 0;
     double hallWater = 0;
+    // The door in the right wall, shut until the flood has pushed it open.
+    bool doorOpen = false;
+    // Position of the waves on the lower water, which flows on whatever the unit does.
+    double tailPhase = 0;
 };
 
 } // namespace art

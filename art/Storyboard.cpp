@@ -79,19 +79,20 @@ Scene normal(int n)
     s.pressure = pressure::normal;
     s.conduitPhase = normalFlowStep * (n - 1);
     s.outflowPhase = s.conduitPhase;
+    s.tailPhase = s.conduitPhase;
     s.rotorAngle = normalRotorStep * (n - 1);
     return s;
 }
 
 // After the cover has gone the operator lowers the intake gate: the jets die away with the water the
-// conduit brings, the flood stands in the hall, and the conduit drains down to it. The gauge, cut
-// off from the reservoir, reads only the water left standing over the turbine.
-void shutIntake(Scene& s, int n, int from, int to)
+// conduit brings, and the conduit drains from the top down to the water it still stands in. The
+// gauge, cut off from the reservoir, reads only the water left standing over the turbine.
+void shutIntake(Scene& s, int n, int from, int to, int drainFrom, int drainTo, double drainedPressure)
 {
-    constexpr double drainedPressure = 0.12;
     s.intakeClosed = smooth(ramp(n, from, to));
-    s.conduitDrain = smooth(ramp(n, to - 2, to + 1));
-    s.spray *= 1 - s.intakeClosed;
+    s.conduitDrain = smooth(ramp(n, drainFrom, drainTo));
+    // The jets need the reservoir's head: they die away before the last of the flow.
+    s.spray *= std::clamp((0.6 - s.intakeClosed) / 0.6, 0.0, 1.0);
     s.pressure = std::lerp(s.pressure, drainedPressure, s.intakeClosed);
 }
 
@@ -100,57 +101,73 @@ Scene coverEjection(int n)
 {
     // A flood runs into the reservoir over 9 … 20 and it rises all the while; the pressure at the
     // turbine follows it up, past the cover's limit in 15, and the cover's bolts snap one a frame as it
-    // climbs on, 16 … 19. In 20 the cover goes and the unit is cut off the grid. The water leaves
-    // through the pit as well as through the runner until the intake gate comes down, 23 … 26; with
-    // no water left to drive it the runner runs down, and the outflow with it.
+    // climbs on, 16 … 19. In 20 the cover goes, the pressure with it, and the unit is cut off the grid.
+    // The water leaves through the pit as well as through the runner until the intake gate comes down,
+    // 21 … 26, and the runner stops with the flow through it. The outlet gate stays open, so the flood
+    // drains back through the pit, the turbine and the outflow into the lower water, 23 … 27: the hall
+    // first, then the pit, and the conduit with them.
     constexpr double highPressure = 0.66;
     constexpr double freePressure = 0.34;
+    // Only the lower water stands over the turbine once all has drained.
+    constexpr double drainedPressure = 0.06;
     constexpr int failure = 20;
-    constexpr int intakeFrom = 22;
+    constexpr int intakeFrom = 21;
+    constexpr int intakeTo = intakeFrom + 5;
+    constexpr int hallDry = 25;
+    constexpr int pitDry = 27;
     const auto level = [](int k) { return smooth(ramp(k, 8, failure)); };
-    const auto intake = [](int k) { return smooth(ramp(k, intakeFrom, intakeFrom + 4)); };
-    const auto speed = [](int k) { return runnerSpeed(k, intakeFrom); };
+    const auto intake = [](int k) { return smooth(ramp(k, intakeFrom, intakeTo)); };
+    const auto speed = [&](int k) { return std::min(runnerSpeed(k, intakeFrom), 1 - intake(k)); };
     const auto flowStep = [](int k) { return std::lerp(normalFlowStep, tailFlowStep, ramp(k, 9, 18)); };
     const auto conduitFlow = [&](int k) { return 1 - intake(k); };
+    // While the hall and the pit drain, their water runs out through the outflow.
+    const auto outflow = [&](int k) { return std::max(speed(k), k > failure + 2 && k < pitDry ? 0.5 : 0.0); };
 
     Scene s = normal(1);
     s.conduitFlow = conduitFlow(n);
     s.conduitPhase += travelled(8, n, [&](int k) { return flowStep(k) * conduitFlow(k); });
-    s.outflowFlow = speed(n);
-    s.outflowPhase += travelled(8, n, [&](int k) { return flowStep(k) * speed(k); });
+    s.outflowFlow = outflow(n);
+    s.outflowPhase += travelled(8, n, [&](int k) { return flowStep(k) * outflow(k); });
+    s.tailPhase += travelled(8, n, flowStep);
     s.rotorAngle += travelled(8, n, [&](int k) { return normalRotorStep * speed(k); });
     s.headLevel = level(n);
     s.levelRise = rise(level, n);
     s.inflow = n <= failure ? std::min(1.0, 0.5 * (n - 8)) : 0;
-    s.pressure = std::lerp(std::lerp(pressure::normal, highPressure, level(n)), freePressure, ramp(n, failure, 22));
     s.boltsBroken = std::clamp(n - 15, 0, motion::boltCount);
     s.coverLift = n < failure ? s.boltsBroken : 0;
     s.coverOut = ramp(n, failure - 1, failure + 6);
+    // The pressure goes in the frame the cover does: the water is free to leave through the pit.
+    s.pressure = s.coverOut > 0 ? freePressure : std::lerp(pressure::normal, highPressure, level(n));
     s.power = s.coverOut > 0 ? 0 : 1;
-    s.pitWater = ramp(n, failure - 1, failure + 1);
+    s.pitWater = ramp(n, failure - 1, failure + 1) * (1 - ramp(n, hallDry, pitDry));
     s.spray = smooth(ramp(n, failure, failure + 2));
     s.sprayPhase = travelled(failure, n, [](int) { return tailSprayStep; });
-    s.hallWater = layout::floodSill * smooth(ramp(n, failure, failure + 4));
-    shutIntake(s, n, intakeFrom, intakeFrom + 4);
+    s.hallWater = layout::floodSill * smooth(ramp(n, failure, failure + 3)) * (1 - ramp(n, failure + 3, hallDry));
+    s.doorOpen = n >= failure + 3;
+    shutIntake(s, n, intakeFrom, intakeTo, intakeFrom, pitDry - 1, drainedPressure);
+    s.conduitDrain = ramp(n, intakeFrom, pitDry - 1);
     return s;
 }
 
 Scene rotorExit(int n)
 {
-    // The outlet gate comes down on the running water over 34 … 37. Stopping it throws the pressure far
-    // up, over what lifts the rotor, and stops the runner. The surge holds against the shut gate while
-    // the bolts snap one a frame, 39 … 42, the cover straining in its seat, and in 43 it goes. The water rushes up into
-    // the pit and carries the rotor up with it; as the pressure falls below what holds the rotor up, it tips over, off
-    // the water, and comes down beside the pit. Then the intake gate comes down, slowly, over 52 … 63, and the jets die
-    // away with it.
-    constexpr std::array surge { 0.5, 0.54, 0.76, 0.95, 0.95, 0.95, 0.95, 0.95, 0.95, 0.93, 0.9, 0.87, 0.84, 0.81, 0.5,
-        0.42 };
+    // The outlet gate comes down on the running water over 34 … 38. Stopping it throws the pressure up
+    // in a sharp surge, and it settles back to the reservoir's whole head, which running water never
+    // puts on the turbine and which is over the cover's limit. The runner stops with the flow and the
+    // power goes out. The bolts snap one a frame, 39 … 42, the cover straining in its seat, and in 43 it
+    // goes and the pressure with it. Behind the shut gate all the water has one way out, up the pit: it
+    // carries the rotor up, tips it over, off the water, and it comes down beside the pit. Then the
+    // intake gate comes down, slowly, over 52 … 63, and the jets die away with it; the flood stays, as
+    // the shut gate keeps it from draining.
+    constexpr std::array surge { 0.42, 0.48, 0.56, 0.7, 0.97 };
+    constexpr double staticPressure = 0.6;
     constexpr double freePressure = 0.36;
+    constexpr double drainedPressure = 0.12;
     constexpr int failure = 43;
     constexpr int intakeFrom = 51;
     constexpr int intakeTo = 63;
     const auto speed = [](int k) { return runnerSpeed(k, 33); };
-    const auto gate = [](int k) { return smooth(ramp(k, 33, 37)); };
+    const auto gate = [](int k) { return smooth(ramp(k, 33, 38)); };
     const auto intake = [](int k) { return smooth(ramp(k, intakeFrom, intakeTo)); };
     const auto throughRunner = [&](int k) { return std::min(speed(k), 1 - gate(k)); };
     const auto conduitFlow
@@ -162,20 +179,22 @@ Scene rotorExit(int n)
     s.conduitPhase += travelled(33, n, [&](int k) { return normalFlowStep * conduitFlow(k); });
     s.outflowFlow = throughRunner(n);
     s.outflowPhase += travelled(33, n, [&](int k) { return normalFlowStep * throughRunner(k); });
-    s.rotorAngle += travelled(33, n, [&](int k) { return normalRotorStep * speed(k); });
-    // The generator sends power while it turns.
-    s.power = speed(n) > 0 ? 1 : 0;
+    s.tailPhase += travelled(33, n, [](int) { return normalFlowStep; });
+    // The runner turns, and the generator sends power, only while water flows through it.
+    s.rotorAngle += travelled(33, n, [&](int k) { return normalRotorStep * throughRunner(k); });
+    s.power = throughRunner(n) > 0 ? 1 : 0;
     const auto after = static_cast<std::size_t>(n - 34);
-    s.pressure = after < surge.size() ? surge[after] : freePressure;
     s.boltsBroken = std::clamp(n - 38, 0, motion::boltCount);
-    s.coverLift = n < failure ? std::max(0, s.boltsBroken - 1) : 0;
+    s.coverLift = n < failure ? std::max(0, s.boltsBroken - 2) : 0;
     s.coverOut = ramp(n, failure - 1, failure + 6);
+    s.pressure = s.coverOut > 0 ? freePressure : after < surge.size() ? surge[after] : staticPressure;
     s.pitWater = ramp(n, failure - 1, failure + 1);
     s.rotorOut = ramp(n, failure, failure + 9);
     s.spray = smooth(ramp(n, failure, failure + 3));
     s.sprayPhase = travelled(failure, n, [](int) { return tailSprayStep; });
     s.hallWater = layout::floodSill * smooth(ramp(n, failure, failure + 5));
-    shutIntake(s, n, intakeFrom, intakeTo);
+    s.doorOpen = n >= failure + 4;
+    shutIntake(s, n, intakeFrom, intakeTo, intakeTo - 2, intakeTo + 1, drainedPressure);
     return s;
 }
 
@@ -201,7 +220,9 @@ Scene startScene()
     Scene s = stopped();
     s.conduitFull = true;
     s.ready = true;
-    s.pressure = 0.3;
+    // Nothing runs, so the whole head of the water standing in the conduit bears on the turbine: more
+    // than running water puts on it.
+    s.pressure = 0.45;
     return s;
 }
 

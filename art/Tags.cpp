@@ -107,9 +107,10 @@ std::vector<Tag> tags(const Scene& s)
         { "Турбина", "turbine", turbineRim(), { 222, 362 } },
         // The gate covers this height whether raised or lowered.
         { "Выходной\nзатвор\n" + gateState(s.gateClosed), "outlet gate", { gateX + gateWidth - 2, 198 }, { 540, 122 } },
-        { "Нижний бьеф", "tail water", { 550, 322 }, { 544, 348 } },
-        // The leaf swung open in the right wall, the way out of the hall.
-        { "Дверь", "door", { hall.right() + 8, doorTop + 14 }, { 548, 178 } },
+        // Above the outflow's mouth, which stays in sight.
+        { "Нижний бьеф", "tail water", { 568, 311 }, { 546, 331 } },
+        // The door in the right wall, the way out of the hall: its leaf, swung open once the flood has.
+        { "Дверь", "door", { s.doorOpen ? hall.right() + 8 : hall.right() - 4, doorTop + 14 }, { 548, 178 } },
     };
     // The generator's housing around the rotor, named while nothing flies through the hall.
     if (s.coverOut == 0 && s.rotorOut == 0)

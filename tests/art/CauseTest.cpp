@@ -70,13 +70,13 @@ TEST(Causes, CoverGoesOnlyOnceItsBoltsHaveSnappedOverItsLimit)
         }
 }
 
-// Why the two accidents end differently: only the surge of standing water reaches what lifts the
-// rotor, and the rotor leaves its pit only under it.
-TEST(Causes, OnlyTheSurgeLiftsTheRotor)
+// Why the two accidents end differently: behind the shut outlet gate the water has no way out but up
+// the pit, so only there does it lift the rotor, on a column of water rising under it.
+TEST(Causes, OnlyTheShutOutletLiftsTheRotor)
 {
     for (int n = 9; n <= 33; ++n) {
         SCOPED_TRACE(n);
-        EXPECT_LT(art::frameScene(n).pressure, art::pressure::rotorLift);
+        EXPECT_EQ(art::frameScene(n).gateClosed, 0);
         EXPECT_EQ(art::frameScene(n).rotorOut, 0);
     }
     int lifting = 0;
@@ -85,7 +85,8 @@ TEST(Causes, OnlyTheSurgeLiftsTheRotor)
         const art::Scene now = art::frameScene(n);
         if (now.rotorOut > 0 && art::motion::rotorPose(now).angle == 0) {
             ++lifting;
-            EXPECT_GE(now.pressure, art::pressure::rotorLift) << "the rotor rises with nothing strong enough under it";
+            EXPECT_GE(now.gateClosed, 1) << "the rotor rises with the outlet open";
+            EXPECT_FALSE(art::motion::column(now).isEmpty()) << "the rotor rises with no water under it";
         }
     }
     EXPECT_GT(lifting, 0) << "the rotor is never lifted";
@@ -128,16 +129,105 @@ TEST(Causes, PowerIsSentOnlyWhileTheRunnerTurnsAndTheCoverHolds)
     EXPECT_EQ(art::startScene().power, 0);
 }
 
-// Up to the frame the cover goes, the gauge never falls: the cause builds up to the failure.
+// Up to the frame the cover goes the cause builds up to the failure: the gauge never falls, but for
+// the surge of a gate shut on running water settling back to the head standing behind it, and once
+// over the cover's limit it stays over it until the cover goes.
 TEST(Causes, GaugeNeverFallsUntilTheCoverGoes)
 {
     for (const auto& [first, last] : accidents) {
         int n = first;
-        for (; n <= last && art::frameScene(n - 1).coverOut == 0; ++n) {
+        bool overLimit = false;
+        for (; n <= last && art::frameScene(n).coverOut == 0; ++n) {
             SCOPED_TRACE(n);
-            EXPECT_GE(art::frameScene(n).pressure, before(n, first).pressure) << "the gauge falls before the failure";
+            const art::Scene was = before(n, first);
+            const art::Scene now = art::frameScene(n);
+            overLimit = overLimit || now.pressure > art::pressure::coverLimit;
+            if (overLimit) {
+                EXPECT_GT(now.pressure, art::pressure::coverLimit) << "the gauge falls back under the cover's limit";
+            }
+            if (now.pressure < was.pressure) {
+                EXPECT_GE(now.gateClosed, 1) << "the gauge falls before the failure with nothing shut";
+            }
         }
         EXPECT_LE(n, last) << "the cover never goes";
+    }
+}
+
+// A gate shut on running water gives a sharp surge, highest in the frame the gate comes down, which
+// then settles to the reservoir's whole head and holds there: no plateau at the surge's height.
+TEST(Causes, TheShutGateGivesASurgeThatSettlesToTheStandingHead)
+{
+    int shut = 34;
+    while (art::frameScene(shut).gateClosed < 1)
+        ++shut;
+    const double surge = art::frameScene(shut).pressure;
+    int settled = 0;
+    for (int n = 34; n <= 68; ++n) {
+        SCOPED_TRACE(n);
+        const art::Scene now = art::frameScene(n);
+        if (n != shut) {
+            EXPECT_LT(now.pressure, surge) << "the surge is not the sharpest reading";
+        }
+        if (n > shut + 1 && now.coverOut == 0) {
+            ++settled;
+            EXPECT_EQ(now.pressure, art::frameScene(n - 1).pressure) << "the gauge still moves with the water standing";
+            EXPECT_LT(now.pressure, surge - 0.2) << "the surge does not settle";
+        }
+    }
+    EXPECT_GE(settled, 3) << "the cover goes before the standing head shows";
+}
+
+// Still water behind shut gates bears on the turbine with the whole head; running water with less.
+TEST(Causes, StillWaterBehindAShutGateReadsAtLeastWhatRunningWaterReads)
+{
+    EXPECT_GE(art::startScene().pressure, art::frameScene(1).pressure);
+    EXPECT_LT(art::startScene().pressure, art::pressure::coverLimit) << "the cover would fail at rest";
+}
+
+// The water's push goes with its cause, in the frame the cause goes: once the cover has left its seat
+// the pressure is released, the water is no longer drawn dark, and red arrows show only under a
+// rotor that a column of water still pushes up.
+TEST(Causes, NoPressureMarkOnceTheCoverHasGone)
+{
+    int gone = 0;
+    for (int n = 0; n < art::frameCount; ++n) {
+        SCOPED_TRACE(n);
+        const art::Scene now = art::frameScene(n);
+        if (now.coverOut <= 0)
+            continue;
+        ++gone;
+        EXPECT_EQ(art::pressure::darkness(now.pressure), 0) << "water drawn under pressure with the cover gone";
+        EXPECT_LE(now.pressure, art::pressure::coverLimit);
+        if (art::motion::column(now).isEmpty()) {
+            EXPECT_TRUE(art::motion::pressureArrows(now).empty()) << "red arrows with nothing left to push";
+        }
+    }
+    EXPECT_GT(gone, 0);
+}
+
+// Red arrows say the water pushes harder than it should: none while the water runs or stands as it
+// does in normal service, at rest behind shut gates included.
+TEST(Causes, NoRedArrowsInNormalServiceOrAtRest)
+{
+    EXPECT_TRUE(art::motion::pressureArrows(art::startScene()).empty()) << "the start picture";
+    for (int n = 0; n <= 8; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_TRUE(art::motion::pressureArrows(art::frameScene(n)).empty());
+    }
+}
+
+// The generator sends power only while water flows through the runner: shut the flow, and the sign
+// goes out in that frame.
+TEST(Causes, PowerGoesOutWhenTheFlowStops)
+{
+    for (int n = 0; n < art::frameCount; ++n) {
+        SCOPED_TRACE(n);
+        const art::Scene now = art::frameScene(n);
+        if (now.power > 0) {
+            EXPECT_GT(now.outflowFlow, 0) << "power with no water through the runner";
+            EXPECT_LT(now.gateClosed, 1) << "power with the outlet shut";
+            EXPECT_LT(now.intakeClosed, 1) << "power with the intake shut";
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "art/Storyboard.h"
 #include "support/CaseName.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ostream>
 #include <string>
@@ -59,7 +60,7 @@ TEST_P(FlowMarks, ShowOnlyWhereTheWaterMoves)
 INSTANTIATE_TEST_SUITE_P(Frames, FlowMarks,
     testing::Values(MarksCase { "OutflowInNormalOperation", outflow, 1, 8, true },
         MarksCase { "OutflowOnceTheRunnerStandsAfterTheCoverIsOut", outflow, 27, 33, false },
-        MarksCase { "OutflowThroughOpenGate2WhileTheRunnerTurns", outflow, 20, 22, true },
+        MarksCase { "OutflowThroughOpenGate2WhileTheRunnerTurns", outflow, 20, 21, true },
         MarksCase { "ConduitFeedingTheJetsAfterTheCoverIsOut", conduit, 20, 22, true },
         MarksCase { "ConduitStillOnceTheIntakeIsShut", conduit, 26, 33, false },
         MarksCase { "OutflowHeldByGate2", outflow, 39, 68, false },
@@ -68,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(Frames, FlowMarks,
         MarksCase { "ConduitStillOnceTheIntakeIsShutAgain", conduit, 63, 68, false }),
     CaseName {});
 
-// Where the cover sat, the turbine stands open to the pit, and the pit stays brim-full: the water in
-// the hall has a visible source.
+// Where the cover sat, the turbine stands open to the pit, and the pit is brim-full until the flood
+// drains: the water in the hall has a visible source.
 TEST(Water, FillsThePitAndTheOpeningUnderItOnceTheCoverHasLanded)
 {
     const std::vector<QPoint> probes { { static_cast<int>(pit.left()) + 3, static_cast<int>(floorY) + 4 },
@@ -78,7 +79,7 @@ TEST(Water, FillsThePitAndTheOpeningUnderItOnceTheCoverHasLanded)
         { static_cast<int>(throat.right()) - 8, static_cast<int>(throat.center().y()) } };
     int landed = 0;
     for (int n = 0; n < art::frameCount; ++n) {
-        if (art::frameScene(n).coverOut < 1)
+        if (art::frameScene(n).coverOut < 1 || art::frameScene(n).pitWater < 1)
             continue;
         ++landed;
         const QImage frame = loadFrame(n);
@@ -108,12 +109,20 @@ TEST(Water, NothingShowsThroughTheHallFloor)
 }
 
 // While the jets pour, the flood deepens frame by frame until it reaches the door's sill, and from
-// there it runs out of the door; it never sinks.
-TEST(Water, FloodDeepensWhileTheJetsPourUntilItRunsOut)
+// there it runs out of the door; it never sinks while they pour. How each run ends depends on the
+// outlet gate: open, the flood drains through the pit, the turbine and the outflow down to the lower
+// water; shut, it stays at the sill.
+struct FloodRun {
+    int first;
+    int last;
+    bool drains;
+};
+
+TEST(Water, FloodDeepensWhileTheJetsPourAndDrainsOnlyThroughAnOpenOutlet)
 {
-    for (const auto& [first, last] : { std::pair { 9, 33 }, std::pair { 34, 68 } }) {
-        art::Scene before = art::frameScene(first);
-        for (int n = first + 1; n <= last; ++n) {
+    for (const FloodRun& run : { FloodRun { 9, 33, true }, FloodRun { 34, 68, false } }) {
+        art::Scene before = art::frameScene(run.first);
+        for (int n = run.first + 1; n <= run.last; ++n) {
             SCOPED_TRACE(n);
             const art::Scene now = art::frameScene(n);
             if (now.spray > 0) {
@@ -123,10 +132,57 @@ TEST(Water, FloodDeepensWhileTheJetsPourUntilItRunsOut)
                     EXPECT_GT(art::motion::spill(now), 0) << "the flood stands at the sill but nothing runs out";
                 EXPECT_GE(now.hallWater, before.hallWater);
             }
+            if (now.hallWater < before.hallWater || now.pitWater < before.pitWater) {
+                EXPECT_LT(now.gateClosed, 1) << "the flood sinks behind a shut outlet";
+                EXPECT_GT(std::max(before.outflowFlow, now.outflowFlow), 0)
+                    << "the flood sinks with nothing running out through the outflow";
+            }
             before = now;
         }
-        EXPECT_GE(before.hallWater, floodSill) << "the run ends before the flood reaches the door";
+        if (run.drains) {
+            EXPECT_EQ(before.hallWater, 0) << "the flood stays in the hall with the outlet open";
+            EXPECT_EQ(before.pitWater, 0) << "the pit stays full with the outlet open";
+            EXPECT_EQ(art::motion::conduitSurface(before), art::layout::tailWater.top())
+                << "the conduit does not drain to the lower water";
+        } else {
+            EXPECT_GE(before.hallWater, floodSill) << "the run ends before the flood reaches the door";
+        }
     }
+}
+
+// Water drains over several frames, never all at once: the hall, the pit and the conduit's surface
+// each go down by at most a part of their depth a frame.
+TEST(Water, DrainsOverSeveralFrames)
+{
+    int draining = 0;
+    for (int n = 10; n < art::frameCount; ++n) {
+        if (n == 34)
+            continue;
+        SCOPED_TRACE(n);
+        const art::Scene was = art::frameScene(n - 1);
+        const art::Scene now = art::frameScene(n);
+        const double fall = art::motion::conduitSurface(now) - art::motion::conduitSurface(was);
+        draining += fall > 0;
+        EXPECT_LE(fall, 60) << "the conduit drains in one frame";
+        EXPECT_LE(was.hallWater - now.hallWater, floodSill * 0.6) << "the hall drains in one frame";
+        EXPECT_LE(was.pitWater - now.pitWater, 0.6) << "the pit drains in one frame";
+    }
+    EXPECT_GT(draining, 0) << "the conduit never drains";
+}
+
+// The door stays shut until water has run out through it; once pushed open it stays open.
+TEST(Water, DoorOpensOnlyOnceTheFloodRunsOut)
+{
+    for (const auto& [first, last] : { std::pair { 0, 8 }, std::pair { 9, 33 }, std::pair { 34, 68 } }) {
+        bool spilt = false;
+        for (int n = first; n <= last; ++n) {
+            SCOPED_TRACE(n);
+            const art::Scene now = art::frameScene(n);
+            spilt = spilt || art::motion::spill(now) > 0;
+            EXPECT_EQ(now.doorOpen, spilt);
+        }
+    }
+    EXPECT_FALSE(art::startScene().doorOpen);
 }
 
 // The key's dark blue means high pressure, and the pictures use it so: the conduit is drawn nearer
