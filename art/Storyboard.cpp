@@ -156,7 +156,7 @@ Scene rotorExit(int n)
     // puts on the turbine and which is over the cover's limit. The runner stops with the flow and the
     // power goes out. The bolts snap one a frame, 39 … 42, the cover straining in its seat, and in 43 it
     // goes and the pressure with it. Behind the shut gate all the water has one way out, up the pit: it
-    // carries the rotor up, tips it over, off the water, and it comes down beside the pit. Then the
+    // carries the rotor up, tips it off the water, and it drops back crooked into its pit. Then the
     // intake gate comes down, slowly, over 52 … 63, and the jets die away with it; the flood stays, as
     // the shut gate keeps it from draining.
     constexpr std::array surge { 0.42, 0.48, 0.56, 0.7, 0.97 };

@@ -97,13 +97,16 @@ std::vector<Tag> tags(const Scene& s)
     // Cards stand on ground or sky that nothing crosses; only the rotor's rides along above it.
     const QRectF intake = motion::intakeGate(s);
     const QPointF top = rotorTop(s);
+    const bool fallenBack = s.rotorOut > 0 && motion::rotorPose(s).y > rotorHome.center().y();
     std::vector<Tag> all {
         { "Верхний бьеф", "reservoir", { 22, 150 }, { 60, 196 } },
         { "Входной затвор\n" + gateState(s.intakeClosed), "intake gate", { intake.right() - 2, intake.top() + 9 },
             { 152, 24 } },
         { "Водовод", "conduit", conduitPath().pointAtPercent(0.55), { 90, 262 } },
         { "Манометр", "gauge", gaugeCentre - QPointF(gaugeRadius, 0), { 136, 96 } },
-        { "Ротор", "rotor", top, top + QPointF(0, -24) },
+        // Fallen back into the flooded pit, the rotor is named on the water over it, between the jets
+        // up the pit's walls and under the water welling out of it.
+        fallenBack ? Tag { "Ротор", "rotor", top, { 320, 200 } } : Tag { "Ротор", "rotor", top, top + QPointF(0, -24) },
         { "Турбина", "turbine", turbineRim(), { 222, 362 } },
         // The gate covers this height whether raised or lowered.
         { "Выходной\nзатвор\n" + gateState(s.gateClosed), "outlet gate", { gateX + gateWidth - 2, 198 }, { 540, 122 } },
