@@ -115,9 +115,13 @@ std::vector<Tag> tags(const Scene& s)
         // The door in the right wall, the way out of the hall: its leaf, swung open once the flood has.
         { "Дверь", "door", { s.doorOpen ? hall.right() + 8 : hall.right() - 4, doorTop + 14 }, { 548, 178 } },
     };
-    // The generator's housing around the rotor, named while nothing flies through the hall.
+    // The generator's steel housing around the rotor stays whatever floods or flies, and so does its
+    // name: over the hall while the cover holds, then low on the concrete beside the turbine, where the
+    // seated cover's name stood, clear of what flies through the hall.
     if (s.coverOut == 0 && s.rotorOut == 0)
         all.push_back({ "Генератор", "generator", { pit.right() - 4, floorY + 4 }, { 378, 160 } });
+    else
+        all.push_back({ "Генератор", "generator", { pit.right(), pit.bottom() - 4 }, { 379, 324 } });
     if (s.inflow >= 1)
         all.push_back({ "Паводок", "rain", { 13, motion::rainCloud.bottom() + 10 }, { 44, 14 } });
     if (const std::optional<Tag> cover = coverTag(s, all))

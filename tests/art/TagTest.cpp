@@ -82,11 +82,12 @@ TEST(Tags, SpeakRussian)
     }
 }
 
-// Every part in sight is named in every picture, so a student can name what moves; only the cover's
-// halves go unnamed while they pass through the water beside the rotor.
+// Every part in sight is named in every picture, the generator's housing through the flood too, so a
+// student can name what moves; only the cover's halves go unnamed while they pass through the water
+// beside the rotor.
 TEST(Tags, NameEveryPartInSight)
 {
-    const QStringList always { "reservoir", "intake gate", "conduit", "gauge", "rotor", "cover", "turbine",
+    const QStringList always { "reservoir", "intake gate", "conduit", "gauge", "rotor", "generator", "cover", "turbine",
         "outlet gate", "tail water" };
     for (const auto& [picture, scene] : everyPicture()) {
         SCOPED_TRACE(picture);
