@@ -236,14 +236,14 @@ std::vector<QLineF> rain(const Scene& s)
     const double level = std::lerp(normalLevel, highLevel, s.headLevel);
     constexpr double fall = 30;
     // Clear of the level's arrow in the middle.
-    constexpr std::array columns { 6.0, 13.0, 20.0, 43.0, 50.0 };
+    constexpr std::array columns { 9.0, 16.0, 23.0, 46.0, 53.0 };
     // A light rain where the flood sets in, every other streak.
     const std::size_t every = s.inflow < 1 ? 2 : 1;
     for (std::size_t i = 0; i < columns.size(); i += every) {
         const double x = columns[i];
         // Each streak falls by a whole fall in two of the runs' steps; it starts again under the cloud.
         const double at = fraction(s.conduitPhase / 2 + 0.37 * static_cast<double>(i));
-        const double top = rainCloud.bottom() + 2 + at * fall;
+        const double top = rainCloud.bottom() + 4 + at * fall;
         const double bottom = std::min(top + 11, level - 2);
         if (bottom > top + 2)
             streaks.emplace_back(x - 2, top, x - 4, bottom);

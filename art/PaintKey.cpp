@@ -14,7 +14,7 @@ using namespace layout;
 
 namespace {
 
-constexpr double rowHeight = 12;
+constexpr double rowHeight = 12.6;
 constexpr double swatch = 15;
 
 // A bolt of lightning, the sign of current, in a box of the given size.
@@ -32,8 +32,8 @@ void key(QPainter& p)
     p.setFont(keyFont());
     const double left = legend.left() + 5;
     const auto row = [&](int i) { return QRectF(left, legend.top() + 3 + i * rowHeight, swatch, rowHeight - 3); };
-    const QStringList texts { "вода", "высокое давление", "пустая труба", "течение воды", "уровень растёт",
-        "вода давит вверх", "лопнувший болт" };
+    const QStringList texts { "вода", "давление выше", "пустая труба", "течение воды", "уровень растёт", "давит вверх",
+        "лопнувший болт" };
 
     p.setPen(Qt::NoPen);
     p.setBrush(palette::water);

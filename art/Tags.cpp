@@ -122,7 +122,8 @@ std::vector<Tag> tags(const Scene& s)
         all.push_back({ "Генератор", "generator", { pit.right() - 4, floorY + 4 }, { 378, 160 } });
     else
         all.push_back({ "Генератор", "generator", { pit.right(), pit.bottom() - 4 }, { 379, 324 } });
-    if (s.inflow >= 1)
+    // Named from the first streak of rain on.
+    if (s.inflow > 0)
         all.push_back({ "Паводок", "rain", { 13, motion::rainCloud.bottom() + 10 }, { 44, 14 } });
     if (const std::optional<Tag> cover = coverTag(s, all))
         all.push_back(*cover);
@@ -140,7 +141,7 @@ QFont tagFont()
 QFont keyFont()
 {
     QFont font("DejaVu Sans");
-    font.setPixelSize(10);
+    font.setPixelSize(11);
     return font;
 }
 
