@@ -52,14 +52,14 @@ QPainterPath covered(const Tag& tag)
     return area;
 }
 
-// Seated, by the right half's outer bolt. Loose, the halves cross the water rising beside the rotor,
+// Seated, on the right half's body between its bolts. Loose, the halves cross the water rising beside the rotor,
 // so the tag takes the first of a few places on ground or sky from which a leader reaches a half in
 // sight without crossing anything else that moves or another tag.
 std::optional<Tag> coverTag(const Scene& s, const std::vector<Tag>& others)
 {
     const std::array<motion::Pose, 2> halves = motion::coverPoses(s);
     if (s.coverOut == 0)
-        return Tag { "Крышка", "cover", { halves[1].x + 20, halves[1].y }, { 384, 318 } };
+        return Tag { "Крышка", "cover", { halves[1].x + 8, halves[1].y }, { 384, 318 } };
     const std::vector<motion::Part> parts = motion::movingParts(s);
     const QPolygonF rotor = motion::rotorOutline(s);
     // A leader across the hall floor would read as a crack in it.
