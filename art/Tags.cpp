@@ -35,6 +35,16 @@ QPointF rotorTop(const Scene& s)
     return (corners[0] + corners[1]) / 2;
 }
 
+// Above the rotor; flown up under the gauge's limit card, it sits on the rotor's top instead, so both
+// stay readable.
+Tag rotorTag(const QPointF& top)
+{
+    Tag tag { "Ротор", "rotor", top, top + QPointF(0, -24) };
+    if (tagCard(tag).intersects(limitCard()))
+        tag.centre.setY(std::max(tag.centre.y(), limitCard().bottom() + tagCard(tag).height() / 2 + 1));
+    return tag;
+}
+
 QString gateState(double closed)
 {
     return closed <= 0 ? "открыт" : closed >= 1 ? "закрыт" : "закрывается";
@@ -106,7 +116,7 @@ std::vector<Tag> tags(const Scene& s)
         { "Манометр", "gauge", gaugeCentre - QPointF(gaugeRadius, 0), { 136, 96 } },
         // Fallen back into the flooded pit, the rotor is named on the water over it, between the jets
         // up the pit's walls and under the water welling out of it.
-        fallenBack ? Tag { "Ротор", "rotor", top, { 320, 200 } } : Tag { "Ротор", "rotor", top, top + QPointF(0, -24) },
+        fallenBack ? Tag { "Ротор", "rotor", top, { 320, 200 } } : rotorTag(top),
         { "Турбина", "turbine", turbineRim(), { 222, 362 } },
         // The gate covers this height whether raised or lowered.
         { "Выходной\nзатвор\n" + gateState(s.gateClosed), "outlet gate", { gateX + gateWidth - 2, 198 }, { 540, 122 } },
@@ -143,6 +153,12 @@ QFont keyFont()
     QFont font("DejaVu Sans");
     font.setPixelSize(11);
     return font;
+}
+
+QRectF limitCard()
+{
+    return { gaugeCentre.x() + gaugeRadius + 8, gaugeCentre.y() - 12,
+        QFontMetricsF(tagFont()).horizontalAdvance("предел крышки") + 8, 15 };
 }
 
 QRectF tagCard(const Tag& tag)

@@ -67,6 +67,20 @@ TEST(Tags, NeverOverlapEachOther)
     }
 }
 
+// The rotor's tag, which rides up with it, never hides the name of the cover's limit on the gauge.
+TEST(Tags, RotorsTagLeavesTheLimitsNameReadable)
+{
+    for (const auto& [picture, scene] : everyPicture()) {
+        SCOPED_TRACE(picture);
+        for (const art::Tag& tag : art::tags(scene))
+            if (tag.part == "rotor") {
+                QPainterPath covered = leader(tag);
+                covered.addRect(art::tagCard(tag));
+                EXPECT_FALSE(covered.intersects(art::limitCard()));
+            }
+    }
+}
+
 // The whole program speaks Russian, and so do its pictures: no tag keeps an English word.
 TEST(Tags, SpeakRussian)
 {
