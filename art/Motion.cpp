@@ -30,12 +30,12 @@ constexpr std::array<Pose, 8> leftFlight { { { 271, 293, 0 }, { 266, 276, -35 },
 constexpr std::array<Pose, 8> rightFlight { { { 329, 293, 0 }, { 334, 276, 35 }, { 347, 256, 75 }, { 349, 228, 90 },
     { 350, 196, 92 }, { 372, 172, 120 }, { 391, 184, 160 }, { 395.5, 204.5, 180 } } };
 
-// The rotor's way out, from home to lying on its side, one key a frame: water lifts it straight up
-// until it clears the floor, then it tips over to the right, off the water, and comes down on the
-// fallen cover half beside the pit.
+// The rotor's way out and back, one key a frame: water lifts it straight up until it clears the
+// floor; off the top of the water it tips and drops back into its pit, too wide for it to wedge across,
+// and comes to rest crooked: one corner on the cover's seat, the shaft's end on the runner's hub. The
+// floor beside the pit has no room for it, nor for its shaft.
 constexpr std::array<Pose, 10> rotorFlight { { { 300, 245, 0 }, { 300, 231, 0 }, { 300, 211, 0 }, { 300, 191, 0 },
-    { 300, 175, 0 }, { 308, 163, 10 }, { 326, 157, 32 }, { 350, 155, 56 }, { 375, 157, 76 },
-    { 397, 204.5 - coverThickness / 2 - 42, 90 } } };
+    { 300, 175, 0 }, { 310, 196, 10 }, { 316, 220, 18 }, { 322.4, 249, 22 }, { 322.4, 249, 22 }, { 322.4, 249, 22 } } };
 // While upright the rotor rides on the water rising under it.
 constexpr double ridingKeys = 4;
 
@@ -236,14 +236,14 @@ std::vector<QLineF> rain(const Scene& s)
     const double level = std::lerp(normalLevel, highLevel, s.headLevel);
     constexpr double fall = 30;
     // Clear of the level's arrow in the middle.
-    constexpr std::array columns { 6.0, 13.0, 20.0, 43.0, 50.0 };
+    constexpr std::array columns { 9.0, 16.0, 23.0, 46.0, 53.0 };
     // A light rain where the flood sets in, every other streak.
     const std::size_t every = s.inflow < 1 ? 2 : 1;
     for (std::size_t i = 0; i < columns.size(); i += every) {
         const double x = columns[i];
         // Each streak falls by a whole fall in two of the runs' steps; it starts again under the cloud.
         const double at = fraction(s.conduitPhase / 2 + 0.37 * static_cast<double>(i));
-        const double top = rainCloud.bottom() + 2 + at * fall;
+        const double top = rainCloud.bottom() + 4 + at * fall;
         const double bottom = std::min(top + 11, level - 2);
         if (bottom > top + 2)
             streaks.emplace_back(x - 2, top, x - 4, bottom);
@@ -320,7 +320,9 @@ QPainterPath bypass(const Scene& s)
 QPainterPath welling(const Scene& s)
 {
     const double off = std::clamp(s.rotorOut * static_cast<double>(rotorFlight.size() - 1) - ridingKeys, 0.0, 1.0);
-    if (off <= 0 || s.spray <= 0)
+    // The rotor falling back across the pit's mouth plugs it; the water goes on up the walls.
+    const QRectF rotor = rotorRect(s);
+    if (off <= 0 || s.spray <= 0 || (rotor.top() < floorY && rotor.bottom() > floorY))
         return {};
     const double surface = floorY - s.hallWater;
     QPainterPath mound({ pit.left() + 2, surface + 2 });

@@ -129,6 +129,13 @@ void drawHall(QPainter& p, const Scene& s)
         p.setBrush(palette::water);
         p.drawRect(QRectF(QPointF(pit.left() + 2, top), QPointF(pit.right() - 2, pit.bottom())));
     }
+    // The generator's housing is steel: the water fills it and stands round what is in it, and its
+    // walls stay in sight.
+    p.setPen(QPen(palette::steel, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(pit.adjusted(1, 0, -1, -1));
+    outlined(p, Qt::transparent, 1);
+    p.drawRect(pit);
 
     outlined(p, mix(palette::pitInside, palette::outline, 0.5), 1);
     p.drawRect(QRectF(gateX - 2, floorY, gateWidth + 4, channelY - conduitWidth / 2 - floorY));

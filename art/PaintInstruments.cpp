@@ -73,8 +73,7 @@ void gauge(QPainter& p, const Scene& s)
     // Named beside the dial, on a leader from its mark.
     p.setFont(tagFont());
     const QString limit = "предел крышки";
-    const QRectF box(gaugeCentre.x() + gaugeRadius + 8, gaugeCentre.y() - 12,
-        QFontMetricsF(p.font()).horizontalAdvance(limit) + 8, 15);
+    const QRectF box = limitCard();
     p.setPen(QPen(palette::pressureArrow, 1));
     p.drawLine(limitOut, QPointF(box.left(), box.center().y()));
     outlined(p, palette::labelBox, 1);

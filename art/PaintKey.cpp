@@ -14,7 +14,7 @@ using namespace layout;
 
 namespace {
 
-constexpr double rowHeight = 12;
+constexpr double rowHeight = 12.6;
 constexpr double swatch = 15;
 
 // A bolt of lightning, the sign of current, in a box of the given size.
@@ -30,10 +30,10 @@ void key(QPainter& p)
     outlined(p, palette::labelBox, 1);
     p.drawRoundedRect(legend, 3, 3);
     p.setFont(keyFont());
-    const double left = legend.left() + 5;
+    const double left = legend.left() + 4;
     const auto row = [&](int i) { return QRectF(left, legend.top() + 3 + i * rowHeight, swatch, rowHeight - 3); };
-    const QStringList texts { "вода", "высокое давление", "пустая труба", "течение воды", "уровень растёт",
-        "вода давит вверх", "лопнувший болт" };
+    const QStringList texts { "вода", "давление выше", "пустая труба", "течение воды", "уровень растёт", "давит вверх",
+        "лопнул болт" };
 
     p.setPen(Qt::NoPen);
     p.setBrush(palette::water);
@@ -59,7 +59,7 @@ void key(QPainter& p)
 
     p.setPen(palette::labelText);
     for (int i = 0; i < texts.size(); ++i)
-        p.drawText(row(i).adjusted(swatch + 4, -2, 120, 2), Qt::AlignLeft | Qt::AlignVCenter, texts[i]);
+        p.drawText(row(i).adjusted(swatch + 3, -2, 120, 2), Qt::AlignLeft | Qt::AlignVCenter, texts[i]);
 }
 
 // Lit while the generator sends power out, grey once it no longer does.

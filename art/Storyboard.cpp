@@ -99,7 +99,7 @@ void shutIntake(Scene& s, int n, int from, int to, int drainFrom, int drainTo, d
 // Both accident runs go on from the still frame 1 that comes before them.
 Scene coverEjection(int n)
 {
-    // A flood runs into the reservoir over 9 … 20 and it rises all the while; the pressure at the
+    // A flood runs into the reservoir over 10 … 20 and it rises all the while; the pressure at the
     // turbine follows it up, past the cover's limit in 15, and the cover's bolts snap one a frame as it
     // climbs on, 16 … 19. In 20 the cover goes, the pressure with it, and the unit is cut off the grid.
     // The water leaves through the pit as well as through the runner until the intake gate comes down,
@@ -115,7 +115,7 @@ Scene coverEjection(int n)
     constexpr int intakeTo = intakeFrom + 5;
     constexpr int hallDry = 25;
     constexpr int pitDry = 27;
-    const auto level = [](int k) { return smooth(ramp(k, 8, failure)); };
+    const auto level = [](int k) { return smooth(ramp(k, 9, failure)); };
     const auto intake = [](int k) { return smooth(ramp(k, intakeFrom, intakeTo)); };
     const auto speed = [&](int k) { return std::min(runnerSpeed(k, intakeFrom), 1 - intake(k)); };
     const auto flowStep = [](int k) { return std::lerp(normalFlowStep, tailFlowStep, ramp(k, 9, 18)); };
@@ -132,7 +132,7 @@ Scene coverEjection(int n)
     s.rotorAngle += travelled(8, n, [&](int k) { return normalRotorStep * speed(k); });
     s.headLevel = level(n);
     s.levelRise = rise(level, n);
-    s.inflow = n <= failure ? std::min(1.0, 0.5 * (n - 8)) : 0;
+    s.inflow = n <= failure ? std::min(1.0, 0.5 * (n - 9)) : 0;
     s.boltsBroken = std::clamp(n - 15, 0, motion::boltCount);
     s.coverLift = n < failure ? s.boltsBroken : 0;
     s.coverOut = ramp(n, failure - 1, failure + 6);
@@ -156,7 +156,7 @@ Scene rotorExit(int n)
     // puts on the turbine and which is over the cover's limit. The runner stops with the flow and the
     // power goes out. The bolts snap one a frame, 39 … 42, the cover straining in its seat, and in 43 it
     // goes and the pressure with it. Behind the shut gate all the water has one way out, up the pit: it
-    // carries the rotor up, tips it over, off the water, and it comes down beside the pit. Then the
+    // carries the rotor up, tips it off the water, and it drops back crooked into its pit. Then the
     // intake gate comes down, slowly, over 52 … 63, and the jets die away with it; the flood stays, as
     // the shut gate keeps it from draining.
     constexpr std::array surge { 0.42, 0.48, 0.56, 0.7, 0.97 };

@@ -35,6 +35,16 @@ QPointF rotorTop(const Scene& s)
     return (corners[0] + corners[1]) / 2;
 }
 
+// Above the rotor; flown up under the gauge's limit card, it sits on the rotor's top instead, so both
+// stay readable.
+Tag rotorTag(const QPointF& top)
+{
+    Tag tag { "Ротор", "rotor", top, top + QPointF(0, -24) };
+    if (tagCard(tag).intersects(limitCard()))
+        tag.centre.setY(std::max(tag.centre.y(), limitCard().bottom() + tagCard(tag).height() / 2 + 1));
+    return tag;
+}
+
 QString gateState(double closed)
 {
     return closed <= 0 ? "открыт" : closed >= 1 ? "закрыт" : "закрывается";
@@ -52,14 +62,14 @@ QPainterPath covered(const Tag& tag)
     return area;
 }
 
-// Seated, by the right half's outer bolt. Loose, the halves cross the water rising beside the rotor,
+// Seated, on the right half's body between its bolts. Loose, the halves cross the water rising beside the rotor,
 // so the tag takes the first of a few places on ground or sky from which a leader reaches a half in
 // sight without crossing anything else that moves or another tag.
 std::optional<Tag> coverTag(const Scene& s, const std::vector<Tag>& others)
 {
     const std::array<motion::Pose, 2> halves = motion::coverPoses(s);
     if (s.coverOut == 0)
-        return Tag { "Крышка", "cover", { halves[1].x + 20, halves[1].y }, { 384, 318 } };
+        return Tag { "Крышка", "cover", { halves[1].x + 8, halves[1].y }, { 384, 318 } };
     const std::vector<motion::Part> parts = motion::movingParts(s);
     const QPolygonF rotor = motion::rotorOutline(s);
     // A leader across the hall floor would read as a crack in it.
@@ -97,13 +107,16 @@ std::vector<Tag> tags(const Scene& s)
     // Cards stand on ground or sky that nothing crosses; only the rotor's rides along above it.
     const QRectF intake = motion::intakeGate(s);
     const QPointF top = rotorTop(s);
+    const bool fallenBack = s.rotorOut > 0 && motion::rotorPose(s).y > rotorHome.center().y();
     std::vector<Tag> all {
         { "Верхний бьеф", "reservoir", { 22, 150 }, { 60, 196 } },
         { "Входной затвор\n" + gateState(s.intakeClosed), "intake gate", { intake.right() - 2, intake.top() + 9 },
             { 152, 24 } },
         { "Водовод", "conduit", conduitPath().pointAtPercent(0.55), { 90, 262 } },
         { "Манометр", "gauge", gaugeCentre - QPointF(gaugeRadius, 0), { 136, 96 } },
-        { "Ротор", "rotor", top, top + QPointF(0, -24) },
+        // Fallen back into the flooded pit, the rotor is named on the water over it, between the jets
+        // up the pit's walls and under the water welling out of it.
+        fallenBack ? Tag { "Ротор", "rotor", top, { 320, 200 } } : rotorTag(top),
         { "Турбина", "turbine", turbineRim(), { 222, 362 } },
         // The gate covers this height whether raised or lowered.
         { "Выходной\nзатвор\n" + gateState(s.gateClosed), "outlet gate", { gateX + gateWidth - 2, 198 }, { 540, 122 } },
@@ -112,10 +125,15 @@ std::vector<Tag> tags(const Scene& s)
         // The door in the right wall, the way out of the hall: its leaf, swung open once the flood has.
         { "Дверь", "door", { s.doorOpen ? hall.right() + 8 : hall.right() - 4, doorTop + 14 }, { 548, 178 } },
     };
-    // The generator's housing around the rotor, named while nothing flies through the hall.
+    // The generator's steel housing around the rotor stays whatever floods or flies, and so does its
+    // name: over the hall while the cover holds, then low on the concrete beside the turbine, where the
+    // seated cover's name stood, clear of what flies through the hall.
     if (s.coverOut == 0 && s.rotorOut == 0)
         all.push_back({ "Генератор", "generator", { pit.right() - 4, floorY + 4 }, { 378, 160 } });
-    if (s.inflow >= 1)
+    else
+        all.push_back({ "Генератор", "generator", { pit.right(), pit.bottom() - 4 }, { 379, 324 } });
+    // Named from the first streak of rain on.
+    if (s.inflow > 0)
         all.push_back({ "Паводок", "rain", { 13, motion::rainCloud.bottom() + 10 }, { 44, 14 } });
     if (const std::optional<Tag> cover = coverTag(s, all))
         all.push_back(*cover);
@@ -133,8 +151,14 @@ QFont tagFont()
 QFont keyFont()
 {
     QFont font("DejaVu Sans");
-    font.setPixelSize(10);
+    font.setPixelSize(11);
     return font;
+}
+
+QRectF limitCard()
+{
+    return { gaugeCentre.x() + gaugeRadius + 8, gaugeCentre.y() - 12,
+        QFontMetricsF(tagFont()).horizontalAdvance("предел крышки") + 8, 15 };
 }
 
 QRectF tagCard(const Tag& tag)

@@ -28,5 +28,7 @@ std::vector<Tag> tags(const Scene& s);
 QFont tagFont();
 QFont keyFont();
 QRectF tagCard(const Tag& tag);
+// The card beside the gauge that names the cover's limit on its dial.
+QRectF limitCard();
 
 } // namespace art

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include <QLineF>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QRectF>
 
 #include <gtest/gtest.h>
 
@@ -64,20 +67,58 @@ TEST(Motion, NoPartJumpsBetweenFramesShownInTurn)
     }
 }
 
-// The frame that stays on screen shows the rotor come to rest: lying flat on something, on the floor
-// beside the pit or on what lies there, with its middle over the floor, not over the open pit.
-TEST(Motion, RotorEndsRestingOnTheFloorBesideItsPit)
+namespace {
+
+// What the fallen rotor can rest on, as thin bands over the surfaces: the hall floor each side of
+// the pit up to the outlet gate's slot, the cover's seat each side of the opening under it, the
+// runner's hub, and the top of a cover half that has landed.
+std::vector<QPolygonF> supports(const art::Scene& s)
 {
     using namespace art::layout;
+    const auto band = [](double left, double right, double y) {
+        return QPolygonF(QRectF(QPointF(left, y - 1), QPointF(right, y + 0.5)));
+    };
+    std::vector<QPolygonF> all { band(hall.left() + wallThickness, pit.left(), floorY),
+        band(pit.right(), gateX - 2, floorY), band(coverSeat.left(), throat.left(), coverSeat.top()),
+        band(throat.right(), coverSeat.right(), coverSeat.top()) };
+    QPainterPath hub;
+    hub.addEllipse(QPointF(shaftX, turbineCentre.y() - 9), 9, 4);
+    all.push_back(hub.toFillPolygon());
+    if (s.coverOut >= 1)
+        for (const art::motion::Pose& half : art::motion::coverPoses(s))
+            if (std::fmod(std::abs(half.angle), 180) == 0)
+                all.push_back(band(half.x - art::motion::coverLength / 2, half.x + art::motion::coverLength / 2,
+                    half.y - art::motion::coverThickness / 2));
+    return all;
+}
+
+// The lowest corner of an outline.
+QPointF lowest(QPolygonF outline)
+{
+    outline.removeLast();
+    return *std::max_element(
+        outline.begin(), outline.end(), [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
+}
+
+bool onSupport(const art::Scene& s, const QPointF& at)
+{
+    const std::vector<QPolygonF> all = supports(s);
+    return std::any_of(
+        all.begin(), all.end(), [&](const QPolygonF& band) { return band.containsPoint(at, Qt::OddEvenFill); });
+}
+
+} // namespace
+
+// The frame that stays on screen shows the rotor come to rest: its body's lowest corner and its shaft's
+// end each lie on something solid, neither over the open pit nor in the air; and it no longer moves.
+TEST(Motion, RotorAndShaftEndResting)
+{
     const art::Scene last = art::frameScene(art::frameCount - 1);
-    QPolygonF corners = art::motion::rotorOutline(last);
-    corners.removeLast();
-    std::sort(corners.begin(), corners.end(), [](const QPointF& a, const QPointF& b) { return a.y() > b.y(); });
-    const double lowest = corners[0].y();
-    EXPECT_LE(lowest, floorY) << "the rotor sinks into the floor";
-    EXPECT_GE(lowest, floorY - art::motion::coverThickness - 0.5) << "the rotor hangs in the air";
-    EXPECT_NEAR(corners[1].y(), lowest, 0.5) << "the rotor balances on a corner";
-    const double middle = art::motion::rotorPose(last).x;
-    EXPECT_TRUE(middle < pit.left() || middle > pit.right()) << "the rotor's middle is over the open pit";
+    const QPointF body = lowest(art::motion::rotorOutline(last));
+    const QPointF shaft = lowest(art::motion::shaftOutline(last));
+    EXPECT_TRUE(onSupport(last, body)) << "the rotor's lowest corner (" << body.x() << ", " << body.y()
+                                       << ") rests on nothing";
+    EXPECT_TRUE(onSupport(last, shaft)) << "the shaft's end (" << shaft.x() << ", " << shaft.y()
+                                        << ") rests on nothing";
     EXPECT_EQ(art::frameScene(art::frameCount - 2).rotorOut, last.rotorOut) << "the rotor still moves at the end";
 }

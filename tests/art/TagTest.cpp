@@ -67,6 +67,20 @@ TEST(Tags, NeverOverlapEachOther)
     }
 }
 
+// The rotor's tag, which rides up with it, never hides the name of the cover's limit on the gauge.
+TEST(Tags, RotorsTagLeavesTheLimitsNameReadable)
+{
+    for (const auto& [picture, scene] : everyPicture()) {
+        SCOPED_TRACE(picture);
+        for (const art::Tag& tag : art::tags(scene))
+            if (tag.part == "rotor") {
+                QPainterPath covered = leader(tag);
+                covered.addRect(art::tagCard(tag));
+                EXPECT_FALSE(covered.intersects(art::limitCard()));
+            }
+    }
+}
+
 // The whole program speaks Russian, and so do its pictures: no tag keeps an English word.
 TEST(Tags, SpeakRussian)
 {
@@ -82,11 +96,12 @@ TEST(Tags, SpeakRussian)
     }
 }
 
-// Every part in sight is named in every picture, so a student can name what moves; only the cover's
-// halves go unnamed while they pass through the water beside the rotor.
+// Every part in sight is named in every picture, the generator's housing through the flood too, so a
+// student can name what moves; only the cover's halves go unnamed while they pass through the water
+// beside the rotor.
 TEST(Tags, NameEveryPartInSight)
 {
-    const QStringList always { "reservoir", "intake gate", "conduit", "gauge", "rotor", "cover", "turbine",
+    const QStringList always { "reservoir", "intake gate", "conduit", "gauge", "rotor", "generator", "cover", "turbine",
         "outlet gate", "tail water" };
     for (const auto& [picture, scene] : everyPicture()) {
         SCOPED_TRACE(picture);
