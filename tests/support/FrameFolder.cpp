@@ -1,7 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/FrameFolder.h"
 
+#include <map>
 #include <string>
+#include <tuple>
+
+namespace {
+
+// The window tests write the same frames for every case; encoded once a program, they cost one file write each,
+// which keeps the suites quick under the sanitizers too.
+const std::vector<std::uint8_t>& plainFrame(int n, int width, int height)
+{
+    static std::map<std::tuple<int, int, int>, std::vector<std::uint8_t>> encoded;
+    auto [at, added] = encoded.try_emplace({ n, width, height });
+    if (added)
+        at->second = bmpwriter::encode(
+            { width, height,
+                std::vector<std::uint32_t>(static_cast<std::size_t>(width * height), FrameFolder::frameColour(n)) },
+            {});
+    return at->second;
+}
+
+} // namespace
 
 FrameFolder::FrameFolder()
 {
@@ -10,8 +30,7 @@ FrameFolder::FrameFolder()
 
 void FrameFolder::writeFrame(int n, int width, int height) const
 {
-    writeFrame(
-        n, { width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width * height), frameColour(n)) });
+    writeBytes(n, plainFrame(n, width, height));
 }
 
 void FrameFolder::writeFrame(int n, const bmpwriter::Picture& picture) const
