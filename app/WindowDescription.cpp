@@ -200,7 +200,7 @@ Command defaultSpeed()
         for (const MenuItem& item : menu.items)
             if (item.checked && item.command)
                 return *item.command;
-    return Command::SpeedMedium;
+    throw std::logic_error("The windows' description starts no speed item checked");
 }
 
 } // namespace app

@@ -97,7 +97,8 @@ const Control* findControl(const WindowDescription& window, std::string_view nam
 const Control& controlNamed(const WindowDescription& window, std::string_view name);
 const MenuItem* findMenuItem(const WindowDescription& window, std::string_view name);
 
-// The speed the program starts at: the command of the speed item that starts checked.
+// The speed the program starts at: the command of the speed item that starts checked. Throws std::logic_error when
+// no item starts checked.
 Command defaultSpeed();
 
 } // namespace app

@@ -82,7 +82,8 @@ std::optional<Speed> speedOf(app::Command command)
 
 Speed defaultSpeed()
 {
-    return speedOf(app::defaultSpeed()).value_or(Speed::Medium);
+    // The description checks a speed item; value() refuses anything else rather than pick a speed of its own.
+    return speedOf(app::defaultSpeed()).value();
 }
 
 Playback::Playback(PlaybackWindow& window, std::filesystem::path executableDir)
