@@ -2,6 +2,7 @@
 #include "qt/About.h"
 
 #include "Credits.h"
+#include "qt/LabelFit.h"
 #include "qt/WindowFrame.h"
 #include "ui_About.h"
 
@@ -21,11 +22,8 @@ TAboutBox::TAboutBox(QWidget* parent)
     ui->Comments->setText(QStringLiteral(KESTRUM_WRITTEN_BY));
     // The labels grow to show their whole text in whatever font stands in on this system, and the authors keep
     // their distance below a notice that wraps.
-    ui->ProductName->adjustSize();
-    ui->Version->adjustSize();
     const int gap = ui->Comments->y() - ui->Copyright->geometry().bottom();
-    for (QLabel* wrapped : { ui->Copyright, ui->Comments })
-        wrapped->resize(wrapped->width(), wrapped->heightForWidth(wrapped->width()));
+    qt::fitLabels(*this, app::aboutWindow());
     ui->Comments->move(ui->Comments->x(), std::max(ui->Comments->y(), ui->Copyright->geometry().bottom() + gap));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());

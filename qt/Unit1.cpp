@@ -4,6 +4,7 @@
 #include "app/RunCommand.h"
 #include "qt/Accelerators.h"
 #include "qt/ErrorReport.h"
+#include "qt/LabelFit.h"
 #include "qt/WindowFrame.h"
 #include "ui_Unit1.h"
 
@@ -32,9 +33,7 @@ TForm1::TForm1(const std::filesystem::path& executableDir, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
         | Qt::WindowCloseButtonHint);
     qt::assignAccelerators(*ui->MainMenu1);
-    for (const app::Control& control : app::mainWindow().controls)
-        if (control.fit == app::Fit::Line)
-            findChild<QLabel*>(nameOf(control.name))->adjustSize();
+    qt::fitLabels(*this, app::mainWindow());
 
     // A coarse timer drifts by several per cent at the fastest speed.
     Timer1.setTimerType(Qt::PreciseTimer);
