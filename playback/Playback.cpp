@@ -149,6 +149,27 @@ void Playback::tick()
     s.Frame = plus1(s.Frame);
 }
 
+std::optional<std::filesystem::path> Playback::pictureReadBy(app::Command command) const
+{
+    switch (command) {
+    case app::Command::Stop:
+        return framePath(frames::Stopped);
+    case app::Command::Normal:
+    case app::Command::CoverEjection:
+    case app::Command::RotorExit:
+    case app::Command::ShowAll:
+        // Every run starts from the still.
+        return framePath(frames::Ready);
+    default:
+        return std::nullopt;
+    }
+}
+
+std::filesystem::path Playback::pictureReadByTick() const
+{
+    return framePath(state_.Frame);
+}
+
 void Playback::finishRun()
 {
     window_.setClockEnabled(false);

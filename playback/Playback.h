@@ -38,6 +38,10 @@ public:
     void pauseResume();
     void setSpeed(Speed speed);
 
+    // The file the command, or the next tick, would read now; empty for a command that shows no picture.
+    std::optional<std::filesystem::path> pictureReadBy(app::Command command) const;
+    std::filesystem::path pictureReadByTick() const;
+
 private:
     std::filesystem::path framePath(std::uint8_t n) const;
     // The still before every run: frame 1.

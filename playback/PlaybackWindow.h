@@ -13,7 +13,11 @@ class PlaybackWindow {
 public:
     virtual ~PlaybackWindow() = default;
 
-    // Replaces the picture on success; throws (message naming the file) and keeps the old picture on failure.
+    // Reads the file and shows it: replaces the picture on success; throws (message naming the file) and keeps the
+    // old picture on failure. The read happens in this call, when the step that shows the picture is due. A front
+    // end that can only read asynchronously, as a browser does, asks the playback which file the step will read
+    // (Playback::pictureReadBy, pictureReadByTick) once the step is due, fetches it, and then runs the step, which
+    // reads what was fetched: still nothing is read before its step is due, and the step itself stays synchronous.
     virtual void showPicture(const std::filesystem::path& file) = 0;
 
     virtual bool clockEnabled() const = 0;
