@@ -4,17 +4,22 @@
 include_guard(GLOBAL)
 
 file(STRINGS ${PROJECT_SOURCE_DIR}/app/FrameNumbers.h last_frame_line REGEX "StandingWaterLast = [0-9]+;")
-string(REGEX MATCH "[0-9]+" KESTRUM_LAST_FRAME "${last_frame_line}")
+# The number after the name: the type before it has digits of its own.
+string(REGEX MATCH "StandingWaterLast = ([0-9]+)" last_frame_match "${last_frame_line}")
+set(KESTRUM_LAST_FRAME "${CMAKE_MATCH_1}")
 if(NOT KESTRUM_LAST_FRAME)
     message(FATAL_ERROR "app/FrameNumbers.h no longer says which frame is the last")
 endif()
 math(EXPR KESTRUM_FRAME_COUNT "${KESTRUM_LAST_FRAME} + 1")
 
-# Draws Pictures/0.bmp … beside the program with the tool (a file, built by the targets after DEPENDS), as
-# the target `frames`, and names the folder in KESTRUM_PICTURES_DIR.
+# Draws Pictures/0.bmp … beside the program (in the build's folder, or the folder after BESIDE) with the tool (a
+# file, built by the targets after DEPENDS), as the target `frames`, and names the folder in KESTRUM_PICTURES_DIR.
 function(kestrum_draw_pictures tool)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "DEPENDS")
-    set(pictures_dir ${CMAKE_BINARY_DIR}/Pictures)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "BESIDE" "DEPENDS")
+    if(NOT arg_BESIDE)
+        set(arg_BESIDE ${CMAKE_BINARY_DIR})
+    endif()
+    set(pictures_dir ${arg_BESIDE}/Pictures)
     set(KESTRUM_PICTURES_DIR ${pictures_dir} CACHE INTERNAL "Frame pictures beside the executable")
     set(frame_files)
     foreach(n RANGE 0 ${KESTRUM_LAST_FRAME})
@@ -33,8 +38,9 @@ function(kestrum_draw_pictures tool)
 endfunction()
 
 # For a program built for another machine: the art tool, which needs Qt, built for this one as a project of its
-# own; then the pictures drawn with it.
+# own; then the pictures drawn with it, where BESIDE says.
 function(kestrum_draw_pictures_with_host_tool)
+    cmake_parse_arguments(PARSE_ARGV 0 arg "" "BESIDE" "")
     include(ExternalProject)
     set(tool_dir ${CMAKE_BINARY_DIR}/frames-tool)
     set(tool ${tool_dir}/art/kestrum_frames)
@@ -48,5 +54,9 @@ function(kestrum_draw_pictures_with_host_tool)
         # The tool's own build knows when the art changed; the pictures are drawn again only when the tool did.
         BUILD_ALWAYS ON
     )
-    kestrum_draw_pictures(${tool} DEPENDS ${tool} frames_tool)
+    if(arg_BESIDE)
+        kestrum_draw_pictures(${tool} BESIDE ${arg_BESIDE} DEPENDS ${tool} frames_tool)
+    else()
+        kestrum_draw_pictures(${tool} DEPENDS ${tool} frames_tool)
+    endif()
 endfunction()
