@@ -174,7 +174,9 @@ const WindowDescription& aboutWindow()
 const Control* findControl(const WindowDescription& window, std::string_view name)
 {
     const auto found
-        = std::ranges::find_if(window.controls, [name](const Control& control) { return control.name == name; });
+        // Not std::ranges: the browser build's C++ library has not got it.
+        = std::find_if(window.controls.begin(), window.controls.end(),
+            [name](const Control& control) { return control.name == name; });
     return found == window.controls.end() ? nullptr : &*found;
 }
 
