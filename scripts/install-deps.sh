@@ -3,7 +3,8 @@
 # Installs the Debian packages of the sets named, every set when none is:
 #   program   build and run the program: compiler, CMake, Qt and the faces its Cyrillic texts need
 #   package   make its .deb and .tar.gz as well, built with Debian's hardening flags
-#   tests     build and run every test and benchmark, and draw the committed pictures again
+#   tests     build and run every test and benchmark, and draw the committed pictures again; build the browser
+#             program and test it in Chromium
 #   windows   cross-compile the Windows program and test it under Wine (with the tests' set)
 # Quiet and quick when everything is already there.
 # Usage: scripts/install-deps.sh [program|package|tests|windows ...]
@@ -13,7 +14,8 @@ declare -A sets
 sets[program]="g++ cmake make ninja-build qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core fonts-liberation2"
 sets[package]="dpkg-dev file gzip"
 sets[tests]="clang-format libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils openbox imagemagick icoutils
-    clang libclang-rt-14-dev strace feh desktop-file-utils appstream libxml2-utils lintian perl"
+    clang libclang-rt-14-dev strace feh desktop-file-utils appstream libxml2-utils lintian perl
+    emscripten chromium nodejs"
 # 64-bit Wine only, which needs no 32-bit architecture.
 sets[windows]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev googletest wine wine64 fonts-wine
     unzip"
@@ -26,6 +28,11 @@ for set in "${wanted[@]}"; do
     read -r -a more <<<"$(echo ${sets[$set]})"
     packages+=("${more[@]}")
 done
+
+# npm comes with Node.js where Node.js is not Debian's own, and Debian's npm would not go beside it.
+if [[ " ${packages[*]} " == *" nodejs "* ]] && ! command -v npm >/dev/null; then
+    packages+=(npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -7,9 +7,9 @@ cd "$(dirname "$0")/.."
 port=${1:-8000}
 folder=${2:-build-web/site}
 if [ -z "${2:-}" ]; then
-    scripts/install-deps.sh web >&2
+    scripts/install-deps.sh program tests >&2
     cmake --preset web >/dev/null
     cmake --build --preset web >&2
 fi
-command -v node >/dev/null || { echo "Serving the folder needs Node.js: scripts/install-deps.sh web" >&2; exit 1; }
+command -v node >/dev/null || { echo "Serving the folder needs Node.js: scripts/install-deps.sh tests" >&2; exit 1; }
 exec node web/serve.mjs "$folder" "$port"
