@@ -232,6 +232,20 @@ var Module = (function () {
         }
     }
 
+    // A label that wraps onto more lines than laid out pushes the labels below it down by as much, so the gap
+    // between them stays as laid out. Measured once the window shows.
+    function keepClearOfWrappedLabels(described) {
+        for (const wrapped of described.filter((c) => c.kind === 'label' && c.fit === 'wrapped')) {
+            const grown = controls.get(wrapped.name).offsetHeight - wrapped.height;
+            if (grown <= 0)
+                continue;
+            for (const below of described)
+                if (below.kind === 'label' && below.top >= wrapped.top + wrapped.height &&
+                    below.left < wrapped.left + wrapped.width && wrapped.left < below.left + below.width)
+                    controls.get(below.name).style.top = below.top + grown + 'px';
+        }
+    }
+
     // ---- The menu bar
 
     const menus = [];
@@ -425,11 +439,13 @@ var Module = (function () {
     // ---- About: modeless, moved by its caption, shown again where it was left
 
     let aboutPlaced = false;
+    let aboutControls = [];
 
     function showAbout() {
         if (!about.open) {
             about.show();
             if (!aboutPlaced) {
+                keepClearOfWrappedLabels(aboutControls);
                 const window = main.getBoundingClientRect();
                 about.style.left = Math.round(window.left + (window.width - about.offsetWidth) / 2) + 'px';
                 about.style.top = Math.round(window.top + (window.height - about.offsetHeight) / 2) + 'px';
@@ -569,10 +585,12 @@ var Module = (function () {
         about.querySelector('.caption').textContent = description.about.caption;
         about.setAttribute('aria-label', description.about.caption);
         buildControls(description.about, about.querySelector('.client'), () => closeAbout());
+        aboutControls = description.about.controls;
         controls.get('OKButton').addEventListener('click', closeAbout);
         makeDraggable(about);
         watchRatio();
         main.hidden = false;
+        keepClearOfWrappedLabels(description.main.controls);
     }
 
     return {

@@ -124,6 +124,11 @@ function recordDrawnPictures() {
         draw.apply(this, args);
         if (this.canvas.id !== 'Image1')
             return;
+        // A benchmark times the draws alone.
+        if (window.timesOnly) {
+            window.drawn.push({ hash: 0, at: performance.now() });
+            return;
+        }
         const bytes = this.getImageData(0, 0, this.canvas.width, this.canvas.height).data;
         let hash = 0x811c9dc5;
         for (let i = 0; i < bytes.length; ++i) {
@@ -134,11 +139,14 @@ function recordDrawnPictures() {
     };
 }
 
-// A page of the program at `address`, its drawings recorded; resolves once the start picture is shown.
-export async function openProgram(browser, address, { scale = 1 } = {}) {
+// A page of the program at `address`, its drawings recorded (and whatever `record` sets up before the page's
+// script); resolves once the start picture is shown.
+export async function openProgram(browser, address, { scale = 1, record = null } = {}) {
     const page = await browser.newPage();
     await page.setViewport({ width: 1000, height: 700, deviceScaleFactor: scale });
     await page.evaluateOnNewDocument(recordDrawnPictures);
+    if (record)
+        await page.evaluateOnNewDocument(record);
     await page.goto(address);
     await page.waitForFunction(() => window.drawn.length >= 1);
     return page;
@@ -186,9 +194,17 @@ export async function closeReport(page) {
     await page.waitForFunction(() => !document.getElementById('report').open);
 }
 
+// Clicks the menu's title, then the item. A command queues behind a tick already running, so a speed item is
+// waited for until it shows its check, and About until it is open.
 export async function chooseMenuItem(page, menu, item) {
     await page.click(`#${menu}`);
     await page.click(`#${item}`);
+    await page.waitForFunction((name) => {
+        const element = document.getElementById(name);
+        if (element.getAttribute('role') === 'menuitemcheckbox')
+            return element.getAttribute('aria-checked') === 'true';
+        return name !== 'N1' || document.getElementById('TAboutBox').open;
+    }, {}, item);
 }
 
 export const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));

@@ -105,6 +105,10 @@ describe('The window in the browser', { timeout: 180_000 }, () => {
         assert.equal(await support.textOf(page, '#ProductName'), 'Kestrum');
         assert.equal(await support.textOf(page, '#Version'), 'Version 2.0.1');
         assert.equal(await focused(page), 'OKButton');
+        // The notice wraps onto two lines here; the authors below it keep their gap of 12 pixels.
+        const gap = await page.evaluate(() => document.getElementById('Comments').getBoundingClientRect().top -
+            document.getElementById('Copyright').getBoundingClientRect().bottom);
+        assert.ok(gap >= 12, `gap ${gap}`);
         // The main window goes on working beside it.
         await page.click('#Button1');
         await page.waitForFunction(() => document.getElementById('Label2').textContent === 'Всё нормально');
