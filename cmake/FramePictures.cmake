@@ -10,7 +10,9 @@ set(KESTRUM_LAST_FRAME "${CMAKE_MATCH_1}")
 if(NOT KESTRUM_LAST_FRAME)
     message(FATAL_ERROR "app/FrameNumbers.h no longer says which frame is the last")
 endif()
-math(EXPR KESTRUM_FRAME_COUNT "${KESTRUM_LAST_FRAME} + 1")
+math(EXPR frame_count "${KESTRUM_LAST_FRAME} + 1")
+# Also for the folders of tests, which the guard above keeps from reading this again.
+set(KESTRUM_FRAME_COUNT ${frame_count} CACHE INTERNAL "How many frame pictures there are")
 
 # Draws Pictures/0.bmp … beside the program (in the build's folder, or the folder after BESIDE) with the tool (a
 # file, built by the targets after DEPENDS), as the target `frames`, and names the folder in KESTRUM_PICTURES_DIR.

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-// What the program asks of the page it runs in, carried out by the page's script (kestrum.js). Controls and menu
+// What the program asks of the page it runs in, carried out by the page's script (page.js). Controls and menu
 // items are named as the windows' description names them. Texts are UTF-8.
 namespace web::page {
 

@@ -105,7 +105,7 @@ for (const name of Object.keys(all[0])) {
     const values = all.map((figures) => figures[name]).sort((a, b) => a - b);
     console.log(`${name}: ${values.map((v) => v.toFixed(3)).join(' / ')}  (min / median / max)`);
 }
-const sizes = ['Kestrum.js', 'Kestrum.wasm', 'kestrum.js', 'index.html', 'kestrum.css'].map((file) => {
+const sizes = ['Kestrum.js', 'Kestrum.wasm', 'page.js', 'index.html', 'page.css'].map((file) => {
     const bytes = readFileSync(path.join(support.site, file));
     return [file, bytes.length, gzipSync(bytes, { level: 9 }).length];
 });
