@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/PlaybackClock.h"
 #include "app/WindowDescription.h"
 #include "bitmap/BitmapReader.h"
 #include "playback/Playback.h"
 #include "playback/PlaybackWindow.h"
-#include "web/Clock.h"
+#include "web/PageTimer.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -67,6 +68,7 @@ private:
     bitmap::BitmapReader reader_;
     std::vector<std::uint32_t> canvas_;
     std::optional<std::filesystem::path> unreadable_;
-    web::Clock Timer1;
+    web::PageTimer timer_;
+    app::PlaybackClock Timer1 { timer_, web::PageTimer::CountsPerSecond };
     playback::Playback playback_;
 };
