@@ -54,7 +54,7 @@ void key(QPainter& p)
             { left + swatch - 6, box.bottom() } });
     };
     levelArrow(p, arrowIn(row(4)));
-    redArrow(p, arrowIn(row(5)), 1);
+    redArrow(p, arrowIn(row(5)));
     snappedBolt(p, row(6).center());
 
     p.setPen(palette::labelText);

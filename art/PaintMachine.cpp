@@ -85,7 +85,7 @@ void drawMachine(QPainter& p, const Scene& s)
 void drawArrows(QPainter& p, const Scene& s)
 {
     for (const QPolygonF& arrow : motion::pressureArrows(s))
-        redArrow(p, arrow, motion::pressureArrowStrength(s));
+        redArrow(p, arrow);
 }
 
 void drawRotor(QPainter& p, const Scene& s)

@@ -211,3 +211,30 @@ TEST(Water, DarkBlueWhereThePressureSnapsTheBolts)
     for (int n = 1; n <= 8; ++n)
         EXPECT_FALSE(darker(n)) << "frame " << n;
 }
+
+// While the intake is even partly open the reservoir keeps the conduit full; it drains only behind the
+// shut gate, with no flow left to mark in it. The gauge reads the water over its tap, none once the
+// surface has sunk below it.
+TEST(Water, ConduitDrainsOnlyBehindTheShutIntake)
+{
+    const double full = art::motion::conduitSurface(art::Scene {});
+    int drained = 0;
+    for (int n = 0; n < art::frameCount; ++n) {
+        SCOPED_TRACE(n);
+        const art::Scene s = art::frameScene(n);
+        if (!s.conduitFull)
+            continue;
+        const double surface = art::motion::conduitSurface(s);
+        if (s.intakeClosed < 1) {
+            EXPECT_EQ(surface, full) << "air under an open intake";
+        }
+        if (surface > full) {
+            EXPECT_EQ(s.conduitFlow, 0) << "flow marks in a draining conduit";
+        }
+        if (surface > gaugeTap.y()) {
+            ++drained;
+            EXPECT_EQ(s.pressure, 0) << "the gauge reads water that is below its tap";
+        }
+    }
+    EXPECT_GT(drained, 0);
+}
