@@ -131,7 +131,7 @@ std::vector<Tag> tags(const Scene& s)
         { "Нижний бьеф", "tail water", { 568, 311 }, { 546, 331 } },
         // The door in the right wall, the way out of the hall: its leaf, swung open once the flood has.
         // Its card stands above the outlet gate's, so the two leaders never cross.
-        { "Дверь", "door", { s.doorOpen ? hall.right() + 8 : hall.right() - 4, doorTop + 14 }, { 520, 108 } },
+        { "Дверь", "door", { s.doorOpen ? hall.right() + 8 : hall.right() - 4, doorTop + 14 }, { 505, 126 } },
     };
     // The generator's steel housing around the rotor stays whatever floods or flies, and so does its
     // name: over the hall while the cover holds, then low on the concrete beside the turbine, where the
