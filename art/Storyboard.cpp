@@ -143,10 +143,12 @@ Scene coverEjection(int n)
     // The pressure goes in the frame the cover does: the water is free to leave through the pit.
     s.pressure = s.coverOut > 0 ? freePressure : std::lerp(pressure::normal, highPressure, level(n));
     s.power = s.coverOut > 0 ? 0 : 1;
-    s.pitWater = ramp(n, failure - 1, failure + 1) * (1 - ramp(n, hallDry, pitDry));
-    s.spray = smooth(ramp(n, failure, failure + 2));
+    // The pit fills first, under the halves rising in it; only once it is full, with the halves near
+    // its top, does the water spill over into the hall.
+    s.pitWater = ramp(n, failure - 1, failure + 2) * (1 - ramp(n, hallDry, pitDry));
+    s.spray = smooth(ramp(n, failure + 1, failure + 3));
     s.sprayPhase = travelled(failure, n, [](int) { return tailSprayStep; });
-    s.hallWater = layout::floodSill * smooth(ramp(n, failure, failure + 3)) * (1 - ramp(n, failure + 3, hallDry));
+    s.hallWater = layout::floodSill * smooth(ramp(n, failure + 1, failure + 3)) * (1 - ramp(n, failure + 3, hallDry));
     s.doorOpen = n >= failure + 3;
     shutIntake(s, n, intakeFrom, intakeTo, pitDry);
     return s;

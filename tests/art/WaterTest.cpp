@@ -238,3 +238,21 @@ TEST(Water, ConduitDrainsOnlyBehindTheShutIntake)
     }
     EXPECT_GT(drained, 0);
 }
+
+// In high water the cover's halves are torn out first: the pit fills under them and spills into the
+// hall only once they have risen to its mouth, so the water never spreads over the floor ahead of them.
+TEST(Water, HighWaterFloodsTheHallOnlyBehindTheRisingHalves)
+{
+    int flooded = 0;
+    for (int n = 9; n <= 33; ++n) {
+        const art::Scene s = art::frameScene(n);
+        if (s.hallWater <= 0)
+            continue;
+        SCOPED_TRACE(n);
+        ++flooded;
+        for (const art::motion::Pose& half : art::motion::coverPoses(s))
+            EXPECT_LE(art::motion::coverHalf(half).boundingRect().top(), floorY)
+                << "a half still deep in the pit at " << half.x << ", " << half.y;
+    }
+    EXPECT_GT(flooded, 0);
+}
