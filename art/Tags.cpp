@@ -68,8 +68,6 @@ QPainterPath covered(const Tag& tag)
 std::optional<Tag> coverTag(const Scene& s, const std::vector<Tag>& others)
 {
     const std::array<motion::Pose, 2> halves = motion::coverPoses(s);
-    if (s.coverOut == 0)
-        return Tag { "Крышка", "cover", { halves[1].x + 8, halves[1].y }, { 384, 318 } };
     const std::vector<motion::Part> parts = motion::movingParts(s);
     const QPolygonF rotor = motion::rotorOutline(s);
     QPainterPath limit;
@@ -78,16 +76,16 @@ std::optional<Tag> coverTag(const Scene& s, const std::vector<Tag>& others)
     QPainterPath floor;
     floor.addRect(QRectF(QPointF(foundation.left(), floorY), QPointF(pit.left(), floorY + 7)));
     floor.addRect(QRectF(QPointF(pit.right(), floorY), QPointF(foundation.right(), floorY + 7)));
-    // One place while the halves fly, one once they are down, the same in both runs. Flying, the tag
-    // stands high under the dome, left of the gauge's limit card, and its leader drops between the jet
-    // and the rotor; down, it stands on the hill left of the hall, where the rotor never comes.
+    // One place until the halves are down, one after, the same in both runs. Seated and flying, the tag
+    // stands high under the dome, left of the gauge's limit card, and its leader drops beside the rotor,
+    // clear of the jets; down, it stands on the hill left of the hall, where the rotor never comes.
     const QPointF high(234, 96);
     const QPointF left(150, 160);
     const bool down = s.coverOut * 7 > 5.5;
     for (const QPointF spot : { down ? left : high, down ? high : left, QPointF(384, 318), QPointF(150, 232),
              QPointF(110, 128), QPointF(150, 60), QPointF(250, 60), QPointF(335, 302) })
         for (const motion::Pose& half : halves)
-            for (const double along : { 0.0, -20.0, 20.0 }) {
+            for (const double along : { 0.0, -22.0, 22.0, -20.0, 20.0 }) {
                 const double a = half.angle * std::numbers::pi / 180;
                 const Tag tag { "Крышка", "cover", { half.x + along * std::cos(a), half.y + along * std::sin(a) },
                     spot };
@@ -134,12 +132,8 @@ std::vector<Tag> tags(const Scene& s)
         { "Дверь", "door", { s.doorOpen ? hall.right() + 8 : hall.right() - 4, doorTop + 14 }, { 505, 126 } },
     };
     // The generator's steel housing around the rotor stays whatever floods or flies, and so does its
-    // name: over the hall while the cover holds, then low on the concrete beside the turbine, where the
-    // seated cover's name stood, clear of what flies through the hall.
-    if (s.coverOut == 0 && s.rotorOut == 0)
-        all.push_back({ "Генератор", "generator", { pit.right() - 4, floorY + 4 }, { 378, 160 } });
-    else
-        all.push_back({ "Генератор", "generator", { pit.right(), pit.bottom() - 4 }, { 379, 324 } });
+    // name, in one place: low on the concrete beside the turbine, clear of what flies through the hall.
+    all.push_back({ "Генератор", "generator", { pit.right(), pit.bottom() - 4 }, { 379, 324 } });
     // Named from the first streak of rain on.
     if (s.inflow > 0)
         all.push_back({ "Паводок", "rain", { 13, motion::rainCloud.bottom() + 10 }, { 44, 14 } });

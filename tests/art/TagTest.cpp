@@ -146,20 +146,24 @@ TEST(Tags, LeadersCrossNoOtherTag)
     }
 }
 
-// The cover's name moves only when the cover's state does: one place while it sits, one while its
-// halves fly and one once they are down, the same in both accidents, so the eye finds it again.
-TEST(Tags, CoverNameKeepsOnePlaceEachPhase)
+// A name the eye has found stays where it was: the generator's in one place through every run, the
+// cover's in one place until its halves are down and one after, the same in both accidents.
+TEST(Tags, KeepTheirPlacesThroughEachRun)
 {
-    std::vector<std::vector<QPointF>> places;
-    for (const auto& [first, last] : { std::pair { 9, 33 }, std::pair { 34, 68 } }) {
-        SCOPED_TRACE(first);
-        std::vector<QPointF> run;
-        for (int n = first; n <= last; ++n)
-            for (const art::Tag& tag : art::tags(art::frameScene(n)))
-                if (tag.part == "cover" && (run.empty() || run.back() != tag.centre))
-                    run.push_back(tag.centre);
-        EXPECT_LE(run.size(), 3u) << "the cover's name moves " << run.size() - 1 << " times";
-        places.push_back(run);
+    const std::vector<std::pair<QString, std::size_t>> parts { { "generator", 1 }, { "cover", 2 } };
+    for (const auto& [part, most] : parts) {
+        SCOPED_TRACE(part.toStdString());
+        std::vector<std::vector<QPointF>> places;
+        for (const auto& [first, last] : { std::pair { 9, 33 }, std::pair { 34, 68 } }) {
+            SCOPED_TRACE(first);
+            std::vector<QPointF> run;
+            for (int n = first; n <= last; ++n)
+                for (const art::Tag& tag : art::tags(art::frameScene(n)))
+                    if (tag.part == part && (run.empty() || run.back() != tag.centre))
+                        run.push_back(tag.centre);
+            EXPECT_LE(run.size(), most) << "the name moves " << run.size() - 1 << " times";
+            places.push_back(run);
+        }
+        EXPECT_EQ(places[0], places[1]) << "the name stands elsewhere in the two accidents";
     }
-    EXPECT_EQ(places[0], places[1]) << "the cover's name stands elsewhere in the two accidents";
 }
