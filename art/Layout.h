@@ -51,8 +51,9 @@ inline constexpr QRectF coverSeat { 244, 288, 112, 10 };
 inline constexpr QRectF rotorHome { 258, 220, 84, 50 };
 inline constexpr double shaftX = 300;
 inline constexpr double shaftWidth = 10;
-// Down to the runner's hub.
+// Down to the runner's hub; a rotor torn out shears it off, leaving a stub this long on the hub.
 inline constexpr double shaftLength = 46;
+inline constexpr double shearedStub = 6;
 
 inline constexpr QPointF turbineCentre { 300, 326 };
 inline constexpr double turbineRx = 46;
@@ -78,7 +79,8 @@ inline constexpr QRectF gateHoist { gateX - 5, 80, gateWidth + 10, 9 };
 
 // A key to the colours and arrows, top right clear of the dome, and the sign of the power sent out, top
 // middle.
-inline constexpr QRectF legend { 480, 3, 118, 92 };
+// Its words keep a margin inside its border, and the border one from the picture's edge.
+inline constexpr QRectF legend { 477, 4, 118, 106 };
 inline constexpr QRectF powerSign { 268, 4, 124, 22 };
 
 QPainterPath conduitPath();

@@ -22,13 +22,13 @@ namespace {
 // Where a cover half is at each seventh of its flight; the runs key the flight to whole sevenths, one
 // a frame, so no step is longer than about 33 pixels or 40 degrees. The left half swings up about its
 // outer edge into the gap beside the rotor, rises out of the pit along the rotor's side, clear of the
-// water rising along the pit's wall, and comes to lean against the hall's wall.
+// water rising along the pit's wall, passes under the gauge and comes to lean against the hall's wall.
 constexpr std::array<Pose, 8> leftFlight { { { 271, 293, 0 }, { 266, 276, -35 }, { 253, 256, -75 }, { 251, 228, -90 },
-    { 250, 196, -92 }, { 236, 168, -100 }, { 218, 168, -108 }, { 213, 183, -110 } } };
+    { 250, 196, -92 }, { 236, 176, -100 }, { 218, 178, -108 }, { 213, 186, -110 } } };
 // The right half takes the same way out on its side, turns over and lands flat between the pit and the
-// outlet gate.
+// outlet gate's frame, touching neither.
 constexpr std::array<Pose, 8> rightFlight { { { 329, 293, 0 }, { 334, 276, 35 }, { 347, 256, 75 }, { 349, 228, 90 },
-    { 350, 196, 92 }, { 372, 172, 120 }, { 391, 184, 160 }, { 395.5, 204.5, 180 } } };
+    { 350, 196, 92 }, { 372, 172, 120 }, { 391, 184, 160 }, { 397, 204.5, 180 } } };
 
 // The rotor's way out and back, one key a frame: water lifts it straight up until it clears the
 // floor; off the top of the water it tips and drops back into its pit, too wide for it to wedge across,
@@ -191,8 +191,13 @@ QPolygonF coverHalf(const Pose& pose)
 std::array<QPointF, boltCount> boltsAt(const Scene& s)
 {
     const auto [left, right] = coverPoses(s);
-    return { placed(left).map(QPointF(-20, 0)), placed(right).map(QPointF(20, 0)), placed(left).map(QPointF(20, 0)),
-        placed(right).map(QPointF(-20, 0)) };
+    return { placed(left).map(QPointF(-17, 0)), placed(right).map(QPointF(17, 0)), placed(left).map(QPointF(17, 0)),
+        placed(right).map(QPointF(-17, 0)) };
+}
+
+bool coverOverOpening(const Scene& s)
+{
+    return s.coverOut > 0 && s.coverOut * static_cast<double>(leftFlight.size() - 1) <= 1;
 }
 
 double pressureArrowStrength(const Scene& s)
@@ -203,7 +208,10 @@ double pressureArrowStrength(const Scene& s)
     // None in the green, where the water stands or runs as it should.
     if (s.coverOut == 0)
         return std::clamp(
-            (s.pressure - pressure::greenEnd) / (pressure::coverLimit + 0.1 - pressure::greenEnd), 0.0, 1.0);
+            (s.pressure - pressure::greenEnd) / (pressure::coverLimit + 0.02 - pressure::greenEnd), 0.0, 1.0);
+    // The halves just torn off still lie over the opening, pushed up by the same water.
+    if (coverOverOpening(s))
+        return 1;
     const double key = s.rotorOut * static_cast<double>(rotorFlight.size() - 1);
     return key > 0 && key <= ridingKeys && s.spray > 0 ? 1 : 0;
 }
@@ -342,7 +350,8 @@ double standingLevel(const Scene& s)
 
 double conduitSurface(const Scene& s)
 {
-    return std::lerp(conduitMouthY - conduitWidth / 2 - 1, standingLevel(s), s.conduitDrain);
+    // It sinks at an even pace, and never below the water it stands in.
+    return std::min(std::lerp(conduitMouthY - conduitWidth / 2 - 1, tailWater.top(), s.conduitDrain), standingLevel(s));
 }
 
 double spillWidth(const Scene& s)

@@ -41,17 +41,20 @@ QPolygonF shaftOutline(const Scene& s);
 
 // The two halves of the cover.
 std::array<Pose, 2> coverPoses(const Scene& s);
-inline constexpr double coverLength = 54;
+// The halves close round the shaft, and one fits on the floor between the pit and the outlet gate.
+inline constexpr double coverLength = 48;
 inline constexpr double coverThickness = 10;
 QPolygonF coverHalf(const Pose& pose);
 // The cover's bolts, two to a half, in the order they snap, as points on the halves.
 inline constexpr int boltCount = 4;
 std::array<QPointF, boltCount> boltsAt(const Scene& s);
 
-// The red arrows of the water pushing up: on the seated cover, then on the rotor while it is still
-// over its pit; and the one of the reservoir while it rises.
+// The red arrows of the water pushing up: on the seated cover and on its halves breaking loose, then
+// on the rotor while it is still over its pit; and the one of the reservoir while it rises.
 std::vector<QPolygonF> pressureArrows(const Scene& s);
 double pressureArrowStrength(const Scene& s);
+// In the frame the cover breaks loose its halves are still over the opening, lifted off their seat.
+bool coverOverOpening(const Scene& s);
 std::vector<QPolygonF> levelArrows(const Scene& s);
 // The flood's rain, falling from under its tag at the top left into the reservoir.
 inline constexpr QRectF rainCloud { 2, 4, 68, 18 };

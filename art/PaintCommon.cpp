@@ -37,12 +37,11 @@ QColor stream()
     return mix(palette::water, palette::waterMark, 0.25);
 }
 
-void redArrow(QPainter& p, const QPolygonF& arrow, double strength)
+void redArrow(QPainter& p, const QPolygonF& arrow)
 {
-    QColor fill = palette::pressureArrow;
-    fill.setAlphaF(static_cast<float>(0.35 + 0.65 * std::clamp(strength, 0.0, 1.0)));
+    // Always the key's red, never thinned over the water: the arrow's size tells the strength.
     p.setPen(QPen(Qt::white, 1));
-    p.setBrush(fill);
+    p.setBrush(palette::pressureArrow);
     p.drawPolygon(arrow);
 }
 

@@ -15,7 +15,7 @@ using namespace layout;
 namespace {
 
 constexpr double rowHeight = 12.6;
-constexpr double swatch = 15;
+constexpr double swatch = 14;
 
 // A bolt of lightning, the sign of current, in a box of the given size.
 QPolygonF lightning(const QRectF& box)
@@ -32,8 +32,8 @@ void key(QPainter& p)
     p.setFont(keyFont());
     const double left = legend.left() + 4;
     const auto row = [&](int i) { return QRectF(left, legend.top() + 3 + i * rowHeight, swatch, rowHeight - 3); };
-    const QStringList texts { "вода", "давление выше", "пустая труба", "течение воды", "уровень растёт", "давит вверх",
-        "лопнул болт" };
+    const QStringList texts { "вода", "давление выше", "пустая труба", "течение воды", "уровень растёт", "норма уровня",
+        "давит вверх", "лопнул болт" };
 
     p.setPen(Qt::NoPen);
     p.setBrush(palette::water);
@@ -54,8 +54,16 @@ void key(QPainter& p)
             { left + swatch - 6, box.bottom() } });
     };
     levelArrow(p, arrowIn(row(4)));
-    redArrow(p, arrowIn(row(5)), 1);
-    snappedBolt(p, row(6).center());
+    // The reservoir's normal level, dashed as on the reservoir.
+    p.setPen(Qt::NoPen);
+    p.setBrush(palette::water);
+    p.drawRect(row(5));
+    QPen dashes(palette::waterMark, 1.5, Qt::SolidLine, Qt::FlatCap);
+    dashes.setDashPattern({ 2, 1.5 });
+    p.setPen(dashes);
+    p.drawLine(QPointF(left + 1, row(5).center().y()), QPointF(left + swatch, row(5).center().y()));
+    redArrow(p, arrowIn(row(6)));
+    snappedBolt(p, row(7).center());
 
     p.setPen(palette::labelText);
     for (int i = 0; i < texts.size(); ++i)

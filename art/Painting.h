@@ -35,8 +35,8 @@ QColor mix(const QColor& a, const QColor& b, double t);
 QColor pressedWater(const Scene& s);
 // Water thrown up into the hall, lighter than water that stands.
 QColor stream();
-// A red arrow, bolder as the force it shows grows.
-void redArrow(QPainter& p, const QPolygonF& arrow, double strength);
+// A red arrow of the water's push; its shape says how strong.
+void redArrow(QPainter& p, const QPolygonF& arrow);
 // A white arrow: the reservoir's level rising.
 void levelArrow(QPainter& p, const QPolygonF& arrow);
 // A red cross where a bolt has snapped.

@@ -15,8 +15,9 @@ struct Scene {
     double levelRise = 0;
     // Flood water running into the reservoir from upstream, 0 none … 1 full: what makes it rise.
     double inflow = 0;
-    // With the intake shut and the cover gone, the conduit drains: 0 full … 1 down to the water it
-    // still stands in, the flood in the hall and the pit, or with those gone the lower water.
+    // With the intake shut and the cover gone, the conduit drains at an even pace: 0 full … 1 down to
+    // the lower water's level; it stops higher at the water it still stands in, the flood in the hall
+    // or the pit.
     double conduitDrain = 0;
     // What the gauge by the turbine reads, as a share of its scale; see the marks in Pressure.h.
     double pressure = 0;

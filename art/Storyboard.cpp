@@ -85,41 +85,45 @@ Scene normal(int n)
 }
 
 // After the cover has gone the operator lowers the intake gate: the jets die away with the water the
-// conduit brings, and the conduit drains from the top down to the water it still stands in. The
-// gauge, cut off from the reservoir, reads only the water left standing over the turbine.
-void shutIntake(Scene& s, int n, int from, int to, int drainFrom, int drainTo, double drainedPressure)
+// conduit brings, and once the gate is down the conduit drains from the top down to the water it
+// still stands in; while it is even partly open the reservoir keeps the conduit full. The gauge, cut
+// off from the reservoir, reads only the water left standing in the conduit over its tap.
+void shutIntake(Scene& s, int n, int from, int to, int drainTo)
 {
     s.intakeClosed = smooth(ramp(n, from, to));
-    s.conduitDrain = smooth(ramp(n, drainFrom, drainTo));
-    // The jets need the reservoir's head: they die away before the last of the flow.
-    s.spray *= std::clamp((0.6 - s.intakeClosed) / 0.6, 0.0, 1.0);
-    s.pressure = std::lerp(s.pressure, drainedPressure, s.intakeClosed);
+    s.conduitDrain = ramp(n, to, drainTo);
+    // The jets need the reservoir's head: they die away with the flow.
+    s.spray *= std::clamp(1 - s.intakeClosed, 0.0, 1.0);
+    const double full = layout::gaugeTap.y() - motion::conduitSurface(Scene {});
+    const double column = std::clamp((layout::gaugeTap.y() - motion::conduitSurface(s)) / full, 0.0, 1.0);
+    s.pressure = std::lerp(s.pressure, pressure::heldColumn * column, s.intakeClosed);
 }
 
 // Both accident runs go on from the still frame 1 that comes before them.
 Scene coverEjection(int n)
 {
     // A flood runs into the reservoir over 10 … 20 and it rises all the while; the pressure at the
-    // turbine follows it up, past the cover's limit in 15, and the cover's bolts snap one a frame as it
+    // turbine follows it up, past the cover's limit in 16, and the cover's bolts snap one a frame as it
     // climbs on, 16 … 19. In 20 the cover goes, the pressure with it, and the unit is cut off the grid.
     // The water leaves through the pit as well as through the runner until the intake gate comes down,
-    // 21 … 26, and the runner stops with the flow through it. The outlet gate stays open, so the flood
+    // 21 … 24, and the runner stops with the flow through it. The outlet gate stays open, so the flood
     // drains back through the pit, the turbine and the outflow into the lower water, 23 … 27: the hall
-    // first, then the pit, and the conduit with them.
-    constexpr double highPressure = 0.66;
+    // first, then the pit, and the conduit, shut off in 24, with them.
+    constexpr double highPressure = 0.6;
     constexpr double freePressure = 0.34;
-    // Only the lower water stands over the turbine once all has drained.
-    constexpr double drainedPressure = 0.06;
     constexpr int failure = 20;
     constexpr int intakeFrom = 21;
-    constexpr int intakeTo = intakeFrom + 5;
+    constexpr int intakeTo = intakeFrom + 3;
     constexpr int hallDry = 25;
     constexpr int pitDry = 27;
     const auto level = [](int k) { return smooth(ramp(k, 9, failure)); };
     const auto intake = [](int k) { return smooth(ramp(k, intakeFrom, intakeTo)); };
-    const auto speed = [&](int k) { return std::min(runnerSpeed(k, intakeFrom), 1 - intake(k)); };
+    // With the pit open the water takes the easier way up it, and the flow through the runner dies
+    // away over five frames, as when the outlet gate shuts on it.
+    const auto speed = [&](int k) { return std::min(runnerSpeed(k, intakeFrom), 1 - smooth(ramp(k, intakeFrom, 26))); };
     const auto flowStep = [](int k) { return std::lerp(normalFlowStep, tailFlowStep, ramp(k, 9, 18)); };
-    const auto conduitFlow = [&](int k) { return 1 - intake(k); };
+    // A gate partly lowered barely throttles the flow; only the last of its travel stops it.
+    const auto conduitFlow = [&](int k) { return 1 - intake(k) * intake(k); };
     // While the hall and the pit drain, their water runs out through the outflow.
     const auto outflow = [&](int k) { return std::max(speed(k), k > failure + 2 && k < pitDry ? 0.5 : 0.0); };
 
@@ -139,13 +143,14 @@ Scene coverEjection(int n)
     // The pressure goes in the frame the cover does: the water is free to leave through the pit.
     s.pressure = s.coverOut > 0 ? freePressure : std::lerp(pressure::normal, highPressure, level(n));
     s.power = s.coverOut > 0 ? 0 : 1;
-    s.pitWater = ramp(n, failure - 1, failure + 1) * (1 - ramp(n, hallDry, pitDry));
-    s.spray = smooth(ramp(n, failure, failure + 2));
+    // The pit fills first, under the halves rising in it; only once it is full, with the halves near
+    // its top, does the water spill over into the hall.
+    s.pitWater = ramp(n, failure - 1, failure + 2) * (1 - ramp(n, hallDry, pitDry));
+    s.spray = smooth(ramp(n, failure + 1, failure + 3));
     s.sprayPhase = travelled(failure, n, [](int) { return tailSprayStep; });
-    s.hallWater = layout::floodSill * smooth(ramp(n, failure, failure + 3)) * (1 - ramp(n, failure + 3, hallDry));
+    s.hallWater = layout::floodSill * smooth(ramp(n, failure + 1, failure + 3)) * (1 - ramp(n, failure + 3, hallDry));
     s.doorOpen = n >= failure + 3;
-    shutIntake(s, n, intakeFrom, intakeTo, intakeFrom, pitDry - 1, drainedPressure);
-    s.conduitDrain = ramp(n, intakeFrom, pitDry - 1);
+    shutIntake(s, n, intakeFrom, intakeTo, pitDry);
     return s;
 }
 
@@ -159,10 +164,9 @@ Scene rotorExit(int n)
     // carries the rotor up, tips it off the water, and it drops back crooked into its pit. Then the
     // intake gate comes down, slowly, over 52 … 63, and the jets die away with it; the flood stays, as
     // the shut gate keeps it from draining.
-    constexpr std::array surge { 0.42, 0.48, 0.56, 0.7, 0.97 };
-    constexpr double staticPressure = 0.6;
+    constexpr std::array surge { 0.47, 0.52, 0.6, 0.75, 0.97 };
+    constexpr double staticPressure = 0.62;
     constexpr double freePressure = 0.36;
-    constexpr double drainedPressure = 0.12;
     constexpr int failure = 43;
     constexpr int intakeFrom = 51;
     constexpr int intakeTo = 63;
@@ -194,7 +198,7 @@ Scene rotorExit(int n)
     s.sprayPhase = travelled(failure, n, [](int) { return tailSprayStep; });
     s.hallWater = layout::floodSill * smooth(ramp(n, failure, failure + 5));
     s.doorOpen = n >= failure + 4;
-    shutIntake(s, n, intakeFrom, intakeTo, intakeTo - 2, intakeTo + 1, drainedPressure);
+    shutIntake(s, n, intakeFrom, intakeTo, intakeTo + 3);
     return s;
 }
 
@@ -220,9 +224,9 @@ Scene startScene()
     Scene s = stopped();
     s.conduitFull = true;
     s.ready = true;
-    // Nothing runs, so the whole head of the water standing in the conduit bears on the turbine: more
-    // than running water puts on it.
-    s.pressure = 0.45;
+    // The shut intake holds the reservoir back: only the water in the conduit, from the gate down,
+    // bears on the turbine, far less than the reservoir's head puts on it while the intake is open.
+    s.pressure = pressure::heldColumn;
     return s;
 }
 

@@ -68,32 +68,33 @@ QPainterPath covered(const Tag& tag)
 std::optional<Tag> coverTag(const Scene& s, const std::vector<Tag>& others)
 {
     const std::array<motion::Pose, 2> halves = motion::coverPoses(s);
-    if (s.coverOut == 0)
-        return Tag { "Крышка", "cover", { halves[1].x + 8, halves[1].y }, { 384, 318 } };
     const std::vector<motion::Part> parts = motion::movingParts(s);
     const QPolygonF rotor = motion::rotorOutline(s);
+    QPainterPath limit;
+    limit.addRect(limitCard());
     // A leader across the hall floor would read as a crack in it.
     QPainterPath floor;
     floor.addRect(QRectF(QPointF(foundation.left(), floorY), QPointF(pit.left(), floorY + 7)));
     floor.addRect(QRectF(QPointF(pit.right(), floorY), QPointF(foundation.right(), floorY + 7)));
-    // High over the hall the tag stays put for the whole flight, unless the rotor flies up there; then
-    // it keeps to the left, where the rotor never comes.
-    const QPointF high(250, 96);
+    // One place until the halves are down, one after, the same in both runs. Seated and flying, the tag
+    // stands high under the dome, left of the gauge's limit card, and its leader drops beside the rotor,
+    // clear of the jets; down, it stands on the hill left of the hall, where the rotor never comes.
+    const QPointF high(234, 96);
     const QPointF left(150, 160);
-    const bool rotorFlies = s.rotorOut > 0;
-    for (const QPointF spot : { rotorFlies ? left : high, rotorFlies ? high : left, QPointF(384, 318),
-             QPointF(150, 232), QPointF(110, 128), QPointF(150, 60), QPointF(250, 60), QPointF(335, 302) })
+    const bool down = s.coverOut * 7 > 5.5;
+    for (const QPointF spot : { down ? left : high, down ? high : left, QPointF(384, 318), QPointF(150, 232),
+             QPointF(110, 128), QPointF(150, 60), QPointF(250, 60), QPointF(335, 302) })
         for (const motion::Pose& half : halves)
-            for (const double along : { 0.0, -24.0, 24.0 }) {
+            for (const double along : { 0.0, -22.0, 22.0, -20.0, 20.0 }) {
                 const double a = half.angle * std::numbers::pi / 180;
                 const Tag tag { "Крышка", "cover", { half.x + along * std::cos(a), half.y + along * std::sin(a) },
                     spot };
                 const QPainterPath area = covered(tag);
                 const auto clear
                     = [&](const motion::Part& part) { return part.name == tag.part || !area.intersects(part.area); };
-                const auto apart = [&](const Tag& other) { return !tagCard(other).intersects(tagCard(tag)); };
+                const auto apart = [&](const Tag& other) { return !covered(other).intersects(area); };
                 if (!rotor.containsPoint(tag.anchor, Qt::OddEvenFill) && !area.intersects(floor)
-                    && std::all_of(parts.begin(), parts.end(), clear)
+                    && !area.intersects(limit) && std::all_of(parts.begin(), parts.end(), clear)
                     && std::all_of(others.begin(), others.end(), apart))
                     return tag;
             }
@@ -108,30 +109,31 @@ std::vector<Tag> tags(const Scene& s)
     const QRectF intake = motion::intakeGate(s);
     const QPointF top = rotorTop(s);
     const bool fallenBack = s.rotorOut > 0 && motion::rotorPose(s).y > rotorHome.center().y();
+    const bool trapped = s.gateClosed >= 1 && s.intakeClosed < 1 && s.conduitFull;
     std::vector<Tag> all {
         { "Верхний бьеф", "reservoir", { 22, 150 }, { 60, 196 } },
         { "Входной затвор\n" + gateState(s.intakeClosed), "intake gate", { intake.right() - 2, intake.top() + 9 },
             { 152, 24 } },
         { "Водовод", "conduit", conduitPath().pointAtPercent(0.55), { 90, 262 } },
-        { "Манометр", "gauge", gaugeCentre - QPointF(gaugeRadius, 0), { 136, 96 } },
+        { "Манометр", "gauge", gaugeCentre - QPointF(gaugeRadius, 0), { 146, 100 } },
         // Fallen back into the flooded pit, the rotor is named on the water over it, between the jets
         // up the pit's walls and under the water welling out of it.
         fallenBack ? Tag { "Ротор", "rotor", top, { 320, 200 } } : rotorTag(top),
         { "Турбина", "turbine", turbineRim(), { 222, 362 } },
-        // The gate covers this height whether raised or lowered.
-        { "Выходной\nзатвор\n" + gateState(s.gateClosed), "outlet gate", { gateX + gateWidth - 2, 198 }, { 540, 122 } },
+        // The gate covers this height whether raised or lowered, and the leader passes over the spill. Shut while the
+        // intake lets the reservoir in, it leaves the water no way out: what makes standing water dangerous, and the
+        // start picture's not, whose intake is shut too.
+        { "Выходной\nзатвор\n" + gateState(s.gateClosed) + (trapped ? "\nвыхода нет" : ""), "outlet gate",
+            { gateX + gateWidth - 2, 188 }, { 548, 168 } },
         // Above the outflow's mouth, which stays in sight.
         { "Нижний бьеф", "tail water", { 568, 311 }, { 546, 331 } },
         // The door in the right wall, the way out of the hall: its leaf, swung open once the flood has.
-        { "Дверь", "door", { s.doorOpen ? hall.right() + 8 : hall.right() - 4, doorTop + 14 }, { 548, 178 } },
+        // Its card stands above the outlet gate's, so the two leaders never cross.
+        { "Дверь", "door", { s.doorOpen ? hall.right() + 8 : hall.right() - 4, doorTop + 14 }, { 505, 126 } },
     };
     // The generator's steel housing around the rotor stays whatever floods or flies, and so does its
-    // name: over the hall while the cover holds, then low on the concrete beside the turbine, where the
-    // seated cover's name stood, clear of what flies through the hall.
-    if (s.coverOut == 0 && s.rotorOut == 0)
-        all.push_back({ "Генератор", "generator", { pit.right() - 4, floorY + 4 }, { 378, 160 } });
-    else
-        all.push_back({ "Генератор", "generator", { pit.right(), pit.bottom() - 4 }, { 379, 324 } });
+    // name, in one place: low on the concrete beside the turbine, clear of what flies through the hall.
+    all.push_back({ "Генератор", "generator", { pit.right(), pit.bottom() - 4 }, { 379, 324 } });
     // Named from the first streak of rain on.
     if (s.inflow > 0)
         all.push_back({ "Паводок", "rain", { 13, motion::rainCloud.bottom() + 10 }, { 44, 14 } });

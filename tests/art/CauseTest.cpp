@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Pictures.h"
 #include "art/Motion.h"
+#include "art/Palette.h"
 #include "art/Pressure.h"
 #include "art/Storyboard.h"
 
@@ -177,16 +179,32 @@ TEST(Causes, TheShutGateGivesASurgeThatSettlesToTheStandingHead)
     EXPECT_GE(settled, 3) << "the cover goes before the standing head shows";
 }
 
-// Still water behind shut gates bears on the turbine with the whole head; running water with less.
-TEST(Causes, StillWaterBehindAShutGateReadsAtLeastWhatRunningWaterReads)
+// Why water standing behind the shut outlet gate is safe at rest and not in the accident: at rest the
+// shut intake holds the reservoir back, and the gauge reads less than running water puts on the
+// turbine; with the intake open the same shut outlet puts the reservoir's whole head on it, over the
+// cover's limit.
+TEST(Causes, StandingWaterIsDangerousOnlyWithTheIntakeOpen)
 {
-    EXPECT_GE(art::startScene().pressure, art::frameScene(1).pressure);
-    EXPECT_LT(art::startScene().pressure, art::pressure::coverLimit) << "the cover would fail at rest";
+    const art::Scene start = art::startScene();
+    EXPECT_GE(start.intakeClosed, 1);
+    EXPECT_LT(start.pressure, art::frameScene(1).pressure) << "the shut intake holds nothing back";
+    EXPECT_LT(start.pressure, art::pressure::greenEnd) << "the start picture reads out of the green";
+    int held = 0;
+    for (int n = 34; n <= 68; ++n) {
+        const art::Scene s = art::frameScene(n);
+        if (s.gateClosed < 1 || s.coverOut > 0)
+            continue;
+        SCOPED_TRACE(n);
+        ++held;
+        EXPECT_EQ(s.intakeClosed, 0);
+        EXPECT_GT(s.pressure, art::pressure::coverLimit) << "the shut outlet with the intake open is safe";
+    }
+    EXPECT_GE(held, 3);
 }
 
-// The water's push goes with its cause, in the frame the cause goes: once the cover has left its seat
-// the pressure is released, the water is no longer drawn dark, and red arrows show only under a
-// rotor that a column of water still pushes up.
+// The water's push goes with its cause: once the cover has left its seat the pressure is released,
+// the water is no longer drawn dark, and red arrows show only under the halves still over the
+// opening in the frame they break loose, or under a rotor that a column of water still pushes up.
 TEST(Causes, NoPressureMarkOnceTheCoverHasGone)
 {
     int gone = 0;
@@ -198,7 +216,7 @@ TEST(Causes, NoPressureMarkOnceTheCoverHasGone)
         ++gone;
         EXPECT_EQ(art::pressure::darkness(now.pressure), 0) << "water drawn under pressure with the cover gone";
         EXPECT_LE(now.pressure, art::pressure::coverLimit);
-        if (art::motion::column(now).isEmpty()) {
+        if (art::motion::column(now).isEmpty() && !art::motion::coverOverOpening(now)) {
             EXPECT_TRUE(art::motion::pressureArrows(now).empty()) << "red arrows with nothing left to push";
         }
     }
@@ -263,4 +281,41 @@ TEST(Causes, RainFallsWhileTheReservoirRises)
             const art::Scene now = art::frameScene(n);
             EXPECT_EQ(!art::motion::rain(now).empty(), now.headLevel > before(n, first).headLevel);
         }
+}
+
+// The water's push is shown from the moment it first passes the green until nothing is left for it
+// to push: one unbroken stretch of red arrows a run, through the failure and the rotor's rise.
+TEST(Causes, RedArrowsNeverBlinkOutAndBack)
+{
+    for (const auto& [first, last] : accidents) {
+        SCOPED_TRACE(first);
+        std::vector<int> shown;
+        for (int n = first; n <= last; ++n)
+            if (!art::motion::pressureArrows(art::frameScene(n)).empty())
+                shown.push_back(n);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back() - shown.front() + 1, static_cast<int>(shown.size())) << testing::PrintToString(shown);
+    }
+}
+
+// Whatever their size, the arrows are the key's red, also over the dark water: never a darker red
+// the key does not explain.
+TEST(Causes, RedArrowsAreTheKeysRed)
+{
+    int drawn = 0;
+    for (int n = 0; n < art::frameCount; ++n) {
+        const std::vector<QPolygonF> arrows = art::motion::pressureArrows(art::frameScene(n));
+        if (arrows.empty())
+            continue;
+        SCOPED_TRACE(n);
+        const QImage frame = loadFrame(n);
+        for (const QPolygonF& arrow : arrows) {
+            // Low in the stem, the middle of its foot.
+            const QPointF foot = (arrow.first() + arrow.last()) / 2 + QPointF(0, -4);
+            ++drawn;
+            EXPECT_TRUE(nearColour(frame.pixel(foot.toPoint()), art::palette::pressureArrow, 30))
+                << "found " << QColor(frame.pixel(foot.toPoint())).name().toStdString();
+        }
+    }
+    EXPECT_GT(drawn, 0);
 }

@@ -135,3 +135,24 @@ TEST(Rotors, RideOnWaterOnceLifted)
     }
     EXPECT_GT(lifted, 0) << "no frame lifts the rotor";
 }
+
+// Torn out of its pit, the rotor takes its shaft along sheared off: the stub of it stays on the runner's
+// hub, so the shaft is seen broken, not pulled out of the runner whole.
+TEST(Rotors, LeaveTheShaftsStubOnTheRunner)
+{
+    using namespace art::layout;
+    const double hubTop = turbineCentre.y() - 11 + 2 - 4;
+    const QPoint stub(static_cast<int>(shaftX), static_cast<int>(hubTop - shearedStub / 2));
+    int lifted = 0;
+    for (int n = 0; n < art::frameCount; ++n) {
+        const art::Scene scene = art::frameScene(n);
+        const QRectF shaft = art::motion::shaftOutline(scene).boundingRect();
+        if (scene.rotorOut <= 0 || shaft.bottom() > hubTop - shearedStub - 2)
+            continue;
+        SCOPED_TRACE(n);
+        ++lifted;
+        EXPECT_TRUE(nearColour(loadFrame(n).pixel(stub), art::palette::steel))
+            << "found " << QColor(loadFrame(n).pixel(stub)).name().toStdString();
+    }
+    EXPECT_GT(lifted, 0);
+}

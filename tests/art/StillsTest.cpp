@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Pictures.h"
+#include "art/Layout.h"
 #include "art/Palette.h"
 #include "art/Renderer.h"
 #include "art/Storyboard.h"
@@ -68,3 +69,20 @@ INSTANTIATE_TEST_SUITE_P(Pictures, Stills,
         Probe { "HeldWater_DarkBeforeGate2", 38, { 400, 364 }, art::palette::pressedWater },
         Probe { "HeldWater_LightBeyondGate2", 38, { 470, 364 }, art::palette::water }),
     CaseName {});
+
+// The key reads as a box of words: its border keeps clear of the picture's edge, and no letter comes
+// near the border.
+TEST(Pictures, KeyKeepsAMarginInsideAndOut)
+{
+    const QRectF key = art::layout::legend;
+    EXPECT_LE(key.right(), art::layout::width - 4) << "the key's border runs along the picture's edge";
+    for (const int n : { 0, 1, 20, 50 }) {
+        SCOPED_TRACE(n);
+        const QImage frame = loadFrame(n);
+        int ink = 0;
+        for (int y = static_cast<int>(key.top()) + 2; y < static_cast<int>(key.bottom()) - 2; ++y)
+            for (int x = static_cast<int>(key.right()) - 5; x < static_cast<int>(key.right()) - 1; ++x)
+                ink += qGray(frame.pixel(x, y)) < 200;
+        EXPECT_EQ(ink, 0) << "letters run up to the key's border";
+    }
+}

@@ -123,3 +123,47 @@ TEST(Tags, StayInsideThePicture)
             EXPECT_TRUE(inside.contains(art::tagCard(tag))) << tag.text.toStdString();
     }
 }
+
+// A leader leads the eye from its card to its part only: it crosses no other tag's leader or card,
+// nor the card naming the cover's limit beside the gauge.
+TEST(Tags, LeadersCrossNoOtherTag)
+{
+    for (const auto& [picture, scene] : everyPicture()) {
+        SCOPED_TRACE(picture);
+        const std::vector<art::Tag> all = art::tags(scene);
+        for (const art::Tag& tag : all) {
+            const QLineF line(tag.anchor, tag.centre);
+            EXPECT_FALSE(leader(tag).intersects(art::limitCard())) << tag.text.toStdString() << " crosses the limit";
+            for (const art::Tag& other : all) {
+                if (&other == &tag)
+                    continue;
+                EXPECT_FALSE(leader(tag).intersects(art::tagCard(other)))
+                    << tag.text.toStdString() << " runs through " << other.text.toStdString();
+                EXPECT_NE(line.intersects(QLineF(other.anchor, other.centre)), QLineF::BoundedIntersection)
+                    << tag.text.toStdString() << " crosses the leader of " << other.text.toStdString();
+            }
+        }
+    }
+}
+
+// A name the eye has found stays where it was: the generator's in one place through every run, the
+// cover's in one place until its halves are down and one after, the same in both accidents.
+TEST(Tags, KeepTheirPlacesThroughEachRun)
+{
+    const std::vector<std::pair<QString, std::size_t>> parts { { "generator", 1 }, { "cover", 2 } };
+    for (const auto& [part, most] : parts) {
+        SCOPED_TRACE(part.toStdString());
+        std::vector<std::vector<QPointF>> places;
+        for (const auto& [first, last] : { std::pair { 9, 33 }, std::pair { 34, 68 } }) {
+            SCOPED_TRACE(first);
+            std::vector<QPointF> run;
+            for (int n = first; n <= last; ++n)
+                for (const art::Tag& tag : art::tags(art::frameScene(n)))
+                    if (tag.part == part && (run.empty() || run.back() != tag.centre))
+                        run.push_back(tag.centre);
+            EXPECT_LE(run.size(), most) << "the name moves " << run.size() - 1 << " times";
+            places.push_back(run);
+        }
+        EXPECT_EQ(places[0], places[1]) << "the name stands elsewhere in the two accidents";
+    }
+}

@@ -211,3 +211,48 @@ TEST(Water, DarkBlueWhereThePressureSnapsTheBolts)
     for (int n = 1; n <= 8; ++n)
         EXPECT_FALSE(darker(n)) << "frame " << n;
 }
+
+// While the intake is even partly open the reservoir keeps the conduit full; it drains only behind the
+// shut gate, with no flow left to mark in it. The gauge reads the water over its tap, none once the
+// surface has sunk below it.
+TEST(Water, ConduitDrainsOnlyBehindTheShutIntake)
+{
+    const double full = art::motion::conduitSurface(art::Scene {});
+    int drained = 0;
+    for (int n = 0; n < art::frameCount; ++n) {
+        SCOPED_TRACE(n);
+        const art::Scene s = art::frameScene(n);
+        if (!s.conduitFull)
+            continue;
+        const double surface = art::motion::conduitSurface(s);
+        if (s.intakeClosed < 1) {
+            EXPECT_EQ(surface, full) << "air under an open intake";
+        }
+        if (surface > full) {
+            EXPECT_EQ(s.conduitFlow, 0) << "flow marks in a draining conduit";
+        }
+        if (surface > gaugeTap.y()) {
+            ++drained;
+            EXPECT_EQ(s.pressure, 0) << "the gauge reads water that is below its tap";
+        }
+    }
+    EXPECT_GT(drained, 0);
+}
+
+// In high water the cover's halves are torn out first: the pit fills under them and spills into the
+// hall only once they have risen to its mouth, so the water never spreads over the floor ahead of them.
+TEST(Water, HighWaterFloodsTheHallOnlyBehindTheRisingHalves)
+{
+    int flooded = 0;
+    for (int n = 9; n <= 33; ++n) {
+        const art::Scene s = art::frameScene(n);
+        if (s.hallWater <= 0)
+            continue;
+        SCOPED_TRACE(n);
+        ++flooded;
+        for (const art::motion::Pose& half : art::motion::coverPoses(s))
+            EXPECT_LE(art::motion::coverHalf(half).boundingRect().top(), floorY)
+                << "a half still deep in the pit at " << half.x << ", " << half.y;
+    }
+    EXPECT_GT(flooded, 0);
+}
