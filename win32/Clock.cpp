@@ -27,7 +27,7 @@ std::int64_t performanceFrequency()
 
 Clock::Clock(std::function<void()> tick, Timing preferred)
     : tick_(std::move(tick))
-    , schedule_(performanceFrequency())
+    , clock_(*this, performanceFrequency())
 {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW windowClass {};
@@ -55,30 +55,6 @@ Clock::~Clock()
     DestroyWindow(messages_);
 }
 
-void Clock::setEnabled(bool on)
-{
-    if (on == enabled_)
-        return;
-    enabled_ = on;
-    if (on) {
-        schedule_.start(now(), interval_);
-        arm();
-    } else if (waitable_) {
-        CancelWaitableTimer(waitable_);
-    } else {
-        KillTimer(messages_, SystemTimerTick);
-    }
-}
-
-void Clock::setInterval(int milliseconds)
-{
-    interval_ = milliseconds;
-    if (enabled_) {
-        schedule_.start(now(), interval_);
-        arm();
-    }
-}
-
 void Clock::serviceWaitable()
 {
     fire();
@@ -86,30 +62,27 @@ void Clock::serviceWaitable()
 
 void Clock::fire()
 {
-    // A signal left from before the clock was switched off or re-timed is not a tick.
-    if (!enabled_)
-        return;
-    const std::int64_t time = now();
-    if (!schedule_.isDue(time)) {
-        arm();
-        return;
-    }
-    // The next tick is armed before this one runs, so the tick's own work does not push the schedule.
-    schedule_.advance(time);
-    arm();
-    tick_();
+    if (clock_.wake())
+        tick_();
 }
 
-void Clock::arm()
+void Clock::arm(const app::Schedule& schedule, std::int64_t time)
 {
-    const std::int64_t time = now();
     if (waitable_) {
         LARGE_INTEGER due;
-        due.QuadPart = schedule_.relativeDueTime(time);
+        due.QuadPart = schedule.relativeDueTime(time);
         SetWaitableTimer(waitable_, &due, 0, nullptr, nullptr, FALSE);
     } else {
-        SetTimer(messages_, SystemTimerTick, schedule_.millisecondsLeft(time), nullptr);
+        SetTimer(messages_, SystemTimerTick, schedule.millisecondsLeft(time), nullptr);
     }
+}
+
+void Clock::disarm()
+{
+    if (waitable_)
+        CancelWaitableTimer(waitable_);
+    else
+        KillTimer(messages_, SystemTimerTick);
 }
 
 void Clock::enterModalLoop()

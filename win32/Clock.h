@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/Schedule.h"
+#include "app/PlaybackClock.h"
 
 #include <functional>
 #include <windows.h>
@@ -11,25 +11,25 @@ namespace win32 {
 // The playback clock: calls its tick once per interval while enabled, on an absolute schedule. A
 // high-resolution waitable timer, which the message loop waits on, keeps time between the system's timer
 // ticks; where Windows has none (before Windows 10 1803), SetTimer with a 1 ms system timer period stands in.
-class Clock {
+class Clock : private app::PlaybackClock::Timer {
 public:
     enum class Timing { HighResolution, SystemTimer };
 
     explicit Clock(std::function<void()> tick, Timing preferred = Timing::HighResolution);
-    ~Clock();
+    ~Clock() override;
     Clock(const Clock&) = delete;
     Clock& operator=(const Clock&) = delete;
 
     Timing timing() const { return waitable_ ? Timing::HighResolution : Timing::SystemTimer; }
 
-    bool enabled() const { return enabled_; }
+    bool enabled() const { return clock_.enabled(); }
     // Switching on a running clock leaves its countdown alone.
-    void setEnabled(bool on);
-    int interval() const { return interval_; }
+    void setEnabled(bool on) { clock_.setEnabled(on); }
+    int interval() const { return clock_.interval(); }
     // When the next tick falls due, on the performance counter's scale.
-    std::int64_t due() const { return schedule_.due(); }
+    std::int64_t due() const { return clock_.due(); }
     // Restarts a running countdown: the next tick comes a whole new interval later.
-    void setInterval(int milliseconds);
+    void setInterval(int milliseconds) { clock_.setInterval(milliseconds); }
 
     // What the message loop waits on; null with the system timer, whose ticks come as window messages.
     HANDLE waitable() const { return waitable_; }
@@ -45,16 +45,15 @@ private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void onTimer(UINT_PTR id);
     void fire();
-    void arm();
-    std::int64_t now() const;
+    std::int64_t now() const override;
+    void arm(const app::Schedule& schedule, std::int64_t now) override;
+    void disarm() override;
 
     std::function<void()> tick_;
     HANDLE waitable_ = nullptr;
     // Receives the system timer's messages, which every modal loop dispatches too.
     HWND messages_ = nullptr;
-    app::Schedule schedule_;
-    bool enabled_ = false;
-    int interval_ = 0;
+    app::PlaybackClock clock_;
     int modalLoops_ = 0;
 };
 
