@@ -1,25 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Each run's frames as the canvas shows them, in order; Stop, Pause/Resume and the speeds.
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import * as support from './support.mjs';
 
 const { range, repeat } = support;
 
 describe('Playback in the browser', { timeout: 120_000 }, () => {
-    let server;
-    let browser;
-    before(async () => {
-        server = await support.serve(support.site);
-        browser = await support.launch();
-    });
-    after(async () => {
-        await browser?.close();
-        server?.stop();
-    });
+    const shared = support.servedSiteAndBrowser();
 
     async function fastProgram() {
-        const page = await support.openProgram(browser, server.address);
+        const page = await support.openProgram(shared.browser, shared.server.address);
         await support.chooseMenuItem(page, 'Speed1', 'N2');
         return page;
     }
@@ -96,7 +87,7 @@ describe('Playback in the browser', { timeout: 120_000 }, () => {
     });
 
     it('The speed menu checks one speed and sets its beat', { timeout: 60_000 }, async () => {
-        const page = await support.openProgram(browser, server.address);
+        const page = await support.openProgram(shared.browser, shared.server.address);
         const checked = () =>
             page.$$eval('[role="menuitemcheckbox"]', (items) =>
                 items.filter((item) => item.getAttribute('aria-checked') === 'true').map((item) => item.id));

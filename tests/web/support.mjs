@@ -2,6 +2,7 @@
 // What the browser tests share: the program's folder served as a static server serves it (or a variant of it with
 // frames missing or replaced), Debian's Chromium driven headless, and the frames read off the page's canvas.
 import { spawn } from 'node:child_process';
+import { after, before } from 'node:test';
 import { createInterface } from 'node:readline';
 import { mkdtempSync, mkdirSync, readdirSync, readFileSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -47,6 +48,21 @@ export function variantOfSite({ frames = {}, withoutPictures = false } = {}) {
                 writeFileSync(path.join(folder, 'Pictures', `${n}.bmp`), bytes);
     }
     return { folder, remove: () => rmSync(folder, { recursive: true, force: true }) };
+}
+
+// For a suite: the site served and a browser, from before its first test to after its last. The fields are
+// filled in when the suite starts.
+export function servedSiteAndBrowser() {
+    const shared = { server: null, browser: null };
+    before(async () => {
+        shared.server = await serve(site);
+        shared.browser = await launch();
+    });
+    after(async () => {
+        await shared.browser?.close();
+        shared.server?.stop();
+    });
+    return shared;
 }
 
 export async function launch() {

@@ -1,21 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window in the page: its layout from the one description, hints, the About window, the keyboard, the picture
 // on high-density screens, and what a pass of the frames costs the network.
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import * as support from './support.mjs';
 
 describe('The window in the browser', { timeout: 180_000 }, () => {
-    let server;
-    let browser;
-    before(async () => {
-        server = await support.serve(support.site);
-        browser = await support.launch();
-    });
-    after(async () => {
-        await browser?.close();
-        server?.stop();
-    });
+    const shared = support.servedSiteAndBrowser();
 
     const description = (page) => page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._kestrum_describe_windows())));
     const focused = (page) => page.evaluate(() => document.activeElement.id);
@@ -27,7 +18,7 @@ describe('The window in the browser', { timeout: 180_000 }, () => {
         }, key, altKey);
 
     it('Every control stands where the description puts it, in a window of 731 × 495 centred', { timeout: 30_000 }, async () => {
-        const page = await support.openProgram(browser, server.address);
+        const page = await support.openProgram(shared.browser, shared.server.address);
         const window = (await description(page)).main;
         const layout = await page.evaluate(() => {
             const client = document.querySelector('#TForm1 .client').getBoundingClientRect();
@@ -86,7 +77,7 @@ describe('The window in the browser', { timeout: 180_000 }, () => {
     });
 
     it('A button with a hint writes it in the hint line while the pointer is over it', { timeout: 30_000 }, async () => {
-        const page = await support.openProgram(browser, server.address);
+        const page = await support.openProgram(shared.browser, shared.server.address);
         for (const control of (await description(page)).main.controls.filter((c) => c.hint)) {
             await page.hover(`#${control.name}`);
             assert.equal(await support.textOf(page, '#Label3'), control.hint);
@@ -97,7 +88,7 @@ describe('The window in the browser', { timeout: 180_000 }, () => {
     });
 
     it('About is modeless, closes by OK, Enter and Esc, and opens again where it was moved', { timeout: 30_000 }, async () => {
-        const page = await support.openProgram(browser, server.address);
+        const page = await support.openProgram(shared.browser, shared.server.address);
         const aboutAt = () => page.$eval('#TAboutBox', (about) => (about.open ? [about.offsetLeft, about.offsetTop] : null));
         await support.chooseMenuItem(page, 'Help1', 'N1');
         const first = await aboutAt();
@@ -132,7 +123,7 @@ describe('The window in the browser', { timeout: 180_000 }, () => {
     });
 
     it('The keyboard: Tab goes round the buttons, Space and Enter press them, Alt letters open the menus', { timeout: 30_000 }, async () => {
-        const page = await support.openProgram(browser, server.address);
+        const page = await support.openProgram(shared.browser, shared.server.address);
         assert.equal(await focused(page), 'Button2');
         const order = [];
         for (let i = 0; i < 5; ++i) {
@@ -179,7 +170,7 @@ describe('The window in the browser', { timeout: 180_000 }, () => {
     });
 
     it('On a screen of two device pixels to one, each picture pixel is a crisp 2 × 2 square', { timeout: 30_000 }, async () => {
-        const page = await support.openProgram(browser, server.address, { scale: 2 });
+        const page = await support.openProgram(shared.browser, shared.server.address, { scale: 2 });
         await page.click('#Button2');
         await support.waitForDrawings(page, 2);
         const check = await page.$eval('#Image1', (canvas) => {
@@ -198,7 +189,7 @@ describe('The window in the browser', { timeout: 180_000 }, () => {
     });
 
     it('A first pass of Show all transfers at most 5 MB of frames', { timeout: 60_000 }, async () => {
-        const page = await support.openProgram(browser, server.address);
+        const page = await support.openProgram(shared.browser, shared.server.address);
         const network = await page.createCDPSession();
         await network.send('Network.enable');
         const responses = new Map();
