@@ -68,19 +68,26 @@ var Module = (function () {
         return new URL(relative.split('/').map(encodeURIComponent).join('/'), location.href);
     }
 
+    // A server that stops answering must not hold every later step, Stop among them.
+    const FetchTimeout = 10000;
+
     // Puts the file where the program will read it, or leaves it absent when the server has none. Any other
     // failure is told to the program, which reports it when the step reads the file.
     async function fetchInto(file) {
         let bytes = null;
         let readable = true;
+        const abort = new AbortController();
+        const timeout = setTimeout(() => abort.abort(), FetchTimeout);
         try {
-            const response = await fetch(fileUrl(file));
+            const response = await fetch(fileUrl(file), { signal: abort.signal });
             if (response.ok)
                 bytes = new Uint8Array(await response.arrayBuffer());
             else if (response.status !== 404 && response.status !== 410)
                 readable = false;
         } catch (error) {
             readable = false;
+        } finally {
+            clearTimeout(timeout);
         }
         const FS = program.FS;
         try {

@@ -2,6 +2,7 @@
 // Frames that are missing or refused: one report in the page's own modal dialog, then the user is in control.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
+import { createServer, request } from 'node:http';
 import { readFileSync, unlinkSync } from 'node:fs';
 import path from 'node:path';
 import * as support from './support.mjs';
@@ -81,6 +82,34 @@ describe('Failures in the browser', { timeout: 180_000 }, () => {
             await assertUserInControl(page);
             await page.close();
         });
+
+    it('A server that stops answering for a frame leaves the user in control', { timeout: 60_000 }, async () => {
+        const site = await support.serve(support.site);
+        // In front of the site: every file passes through, except frame 12, which is never answered.
+        const hanging = createServer((incoming, outgoing) => {
+            if (incoming.url.endsWith('/12.bmp'))
+                return;
+            const target = new URL(incoming.url, site.address);
+            incoming.pipe(request(target, { method: incoming.method, headers: incoming.headers }, (answer) => {
+                outgoing.writeHead(answer.statusCode, answer.headers);
+                answer.pipe(outgoing);
+            }));
+        });
+        await new Promise((resolve) => hanging.listen(0, '127.0.0.1', resolve));
+        cleanups.push(site.stop, () => hanging.close(), () => hanging.closeAllConnections());
+        const page = await support.openProgram(browser, `http://localhost:${hanging.address().port}/`);
+        await support.chooseMenuItem(page, 'Speed1', 'N2');
+        await page.click('#Button3');
+        // Stop, given while the fetch hangs, runs once the fetch is given up.
+        await support.waitForDrawings(page, 4);
+        await page.click('#Button2');
+        const report = await support.waitForReport(page);
+        assert.equal(report.message, 'Не удаётся прочитать файл "/Pictures/12.bmp": ошибка ввода-вывода.');
+        await support.closeReport(page);
+        await page.waitForFunction(() => document.getElementById('Label2').textContent === 'Ротор остановлен');
+        assert.equal((await support.drawnFrames(page)).at(-1), support.framesNamed([0])[0]);
+        await page.close();
+    });
 
     it('With no Pictures folder each command reports its frame and leaves control', { timeout: 60_000 }, async () => {
         const page = await programOn(support.variantOfSite({ withoutPictures: true }));
