@@ -113,8 +113,8 @@ TEST(Causes, WaterComesOnlyFromWhereAPathBringsIt)
     }
 }
 
-// The sign of power is lit exactly while the runner turns the generator and the cover still holds:
-// it goes out when the unit fails, and not before the unit stops.
+// The sign of power is lit exactly while water turns the runner and the cover still holds: it goes out
+// when the unit fails, or when the water stops though the runner coasts on, and not before.
 TEST(Causes, PowerIsSentOnlyWhileTheRunnerTurnsAndTheCoverHolds)
 {
     const std::vector<std::pair<int, int>> runs { { 1, 8 }, { 9, 33 }, { 34, 68 } };
@@ -123,7 +123,7 @@ TEST(Causes, PowerIsSentOnlyWhileTheRunnerTurnsAndTheCoverHolds)
             SCOPED_TRACE(n);
             const art::Scene was = art::frameScene(n != first ? n - 1 : first == 1 ? 8 : 1);
             const art::Scene now = art::frameScene(n);
-            const bool turning = now.rotorAngle != was.rotorAngle;
+            const bool turning = now.rotorAngle != was.rotorAngle && now.outflowFlow > 0;
             EXPECT_EQ(now.power > 0, turning && now.coverOut == 0)
                 << "turning " << turning << ", cover out " << now.coverOut << ", power " << now.power;
         }
@@ -155,40 +155,48 @@ TEST(Causes, GaugeNeverFallsUntilTheCoverGoes)
     }
 }
 
-// A gate shut on running water gives a sharp surge, highest in the frame the gate comes down, which
-// then settles to the reservoir's whole head and holds there: no plateau at the surge's height.
-TEST(Causes, TheShutGateGivesASurgeThatSettlesToTheStandingHead)
+// A gate shut on running water gives a sharp surge, highest in the frame the gate comes down, and the
+// cover fails in that surge: every bolt snaps, and the cover goes, while the gauge still stands over
+// the limit, before it could ebb back to the reservoir's standing head.
+TEST(Causes, TheCoverFailsInTheSurgeOfTheShutGate)
 {
     int shut = 34;
     while (art::frameScene(shut).gateClosed < 1)
         ++shut;
     const double surge = art::frameScene(shut).pressure;
-    int settled = 0;
-    for (int n = 34; n <= 68; ++n) {
+    EXPECT_GT(surge, art::pressure::coverLimit + 0.2) << "no sharp surge";
+    int n = 34;
+    for (; n <= 68 && art::frameScene(n).coverOut == 0; ++n) {
         SCOPED_TRACE(n);
         const art::Scene now = art::frameScene(n);
         if (n != shut) {
             EXPECT_LT(now.pressure, surge) << "the surge is not the sharpest reading";
         }
-        if (n > shut + 1 && now.coverOut == 0) {
-            ++settled;
-            EXPECT_EQ(now.pressure, art::frameScene(n - 1).pressure) << "the gauge still moves with the water standing";
-            EXPECT_LT(now.pressure, surge - 0.2) << "the surge does not settle";
+        if (n >= shut) {
+            EXPECT_GT(now.pressure, art::pressure::coverLimit) << "the surge has ebbed before the cover goes";
+            EXPECT_GT(now.pressure, art::pressure::standing) << "the gauge has settled before the cover goes";
+        }
+        if (now.boltsBroken > 0) {
+            EXPECT_GE(n, shut) << "a bolt snaps before the surge";
         }
     }
-    EXPECT_GE(settled, 3) << "the cover goes before the standing head shows";
+    EXPECT_LE(n, 68) << "the cover never goes";
+    EXPECT_LE(n, shut + 6) << "the cover outlasts the surge";
 }
 
-// Why water standing behind the shut outlet gate is safe at rest and not in the accident: at rest the
-// shut intake holds the reservoir back, and the gauge reads less than running water puts on the
-// turbine; with the intake open the same shut outlet puts the reservoir's whole head on it, over the
-// cover's limit.
+// Water at rest bears the whole head, a little more than running water, which loses some to the flow;
+// both read in the green, with a visible margin under the cover's limit. What is dangerous is the
+// outlet shut on water running in through the open intake: over the limit while the cover holds.
 TEST(Causes, StandingWaterIsDangerousOnlyWithTheIntakeOpen)
 {
     const art::Scene start = art::startScene();
+    const double running = art::frameScene(1).pressure;
     EXPECT_GE(start.intakeClosed, 1);
-    EXPECT_LT(start.pressure, art::frameScene(1).pressure) << "the shut intake holds nothing back";
+    EXPECT_GT(start.pressure, running) << "water at rest reads less than running water";
+    EXPECT_LT(start.pressure, running + 0.06) << "the start picture reads far above running";
     EXPECT_LT(start.pressure, art::pressure::greenEnd) << "the start picture reads out of the green";
+    EXPECT_GT(running, art::pressure::greenStart) << "normal service reads under the green";
+    EXPECT_LT(running, art::pressure::coverLimit - 0.08) << "normal service runs close to the cover's limit";
     int held = 0;
     for (int n = 34; n <= 68; ++n) {
         const art::Scene s = art::frameScene(n);
@@ -265,7 +273,7 @@ TEST(Causes, EachAccidentEndsWithTheIntakeShutAndTheWaterStill)
                 ++shut;
                 EXPECT_EQ(now.conduitFlow, 0);
                 EXPECT_EQ(now.spray, 0);
-                EXPECT_LT(now.pressure, art::pressure::normal) << "the gauge stays up with the intake shut";
+                EXPECT_LT(now.pressure, art::pressure::running) << "the gauge stays up with the intake shut";
             }
         }
         EXPECT_GE(shut, 5) << "frames " << first << " … " << last << " end with the intake open";
