@@ -362,7 +362,9 @@ double spillWidth(const Scene& s)
 double spill(const Scene& s)
 {
     constexpr double brim = 3;
-    return s.spray * std::clamp((s.hallWater - (floodSill - brim)) / brim, 0.0, 1.0);
+    // Once the jets have died the draining conduit still runs into the hall, less and less.
+    const double draining = s.conduitDrain > 0 ? 0.5 * (1 - s.conduitDrain) : 0;
+    return std::max(s.spray, draining) * std::clamp((s.hallWater - (floodSill - brim)) / brim, 0.0, 1.0);
 }
 
 std::vector<Part> movingParts(const Scene& s)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Pictures.h"
+#include "art/Layout.h"
 #include "art/Motion.h"
 #include "art/Palette.h"
 #include "art/Pressure.h"
@@ -326,4 +327,57 @@ TEST(Causes, RedArrowsAreTheKeysRed)
         }
     }
     EXPECT_GT(drawn, 0);
+}
+
+// Steel does not float: a cover half goes up only while water drives it, the pit filling under it in
+// the burst or the jets out of it; without them it falls, and each run leaves both halves at rest.
+TEST(Causes, CoverHalvesRiseOnlyOnTheWaterUnderThem)
+{
+    int rising = 0;
+    for (const auto& [first, last] : accidents) {
+        for (int n = first; n <= last; ++n) {
+            SCOPED_TRACE(n);
+            const art::Scene was = before(n, first);
+            const art::Scene now = art::frameScene(n);
+            if (now.coverOut <= 0)
+                continue;
+            const auto from = art::motion::coverPoses(was);
+            const auto to = art::motion::coverPoses(now);
+            for (std::size_t half = 0; half < from.size(); ++half) {
+                if (to[half].y < from[half].y - 1e-9 && was.coverOut > 0) {
+                    ++rising;
+                    EXPECT_TRUE(now.spray > 0 || now.pitWater > was.pitWater)
+                        << "half " << half << " rises from " << from[half].y << " to " << to[half].y
+                        << " with no water driving it";
+                }
+            }
+        }
+        SCOPED_TRACE(last);
+        EXPECT_EQ(art::frameScene(last).coverOut, 1) << "the halves are still moving at the run's end";
+    }
+    EXPECT_GT(rising, 0) << "the halves are never thrown up";
+}
+
+// The outlet gate acts on the water only once its edge is in the outflow: until then the gauge, the
+// flow marks and the runner go on as in normal running.
+TEST(Causes, TheOutletGateActsOnlyOnceItIsInTheFlow)
+{
+    const art::Scene running = art::frameScene(1);
+    int above = 0;
+    for (int n = 34; n <= 68; ++n) {
+        const art::Scene now = art::frameScene(n);
+        if (now.gateClosed <= 0
+            || art::motion::gate(now).bottom() >= art::layout::channelY - art::layout::conduitWidth / 2)
+            continue;
+        SCOPED_TRACE(n);
+        ++above;
+        EXPECT_EQ(now.pressure, running.pressure);
+        EXPECT_EQ(now.conduitFlow, running.conduitFlow);
+        EXPECT_EQ(now.outflowFlow, running.outflowFlow);
+        EXPECT_EQ(now.power, running.power);
+        EXPECT_EQ(art::frameScene(n).rotorAngle - art::frameScene(n == 34 ? 1 : n - 1).rotorAngle,
+            art::frameScene(2).rotorAngle - art::frameScene(1).rotorAngle)
+            << "the runner slows with the gate still above the water";
+    }
+    EXPECT_GE(above, 2) << "the gate is never seen coming down before it reaches the water";
 }
