@@ -381,3 +381,31 @@ TEST(Causes, TheOutletGateActsOnlyOnceItIsInTheFlow)
     }
     EXPECT_GE(above, 2) << "the gate is never seen coming down before it reaches the water";
 }
+
+// After the break the two accidents differ for a reason in sight: with the outlet open the water runs
+// away through it and the pit, nothing pushes up and the gauge drops low; behind the shut outlet the
+// water's only way is up the pit, so the gauge stays higher and the red arrows push the rotor up.
+TEST(Causes, AfterTheBreakOnlyTrappedWaterPushesUp)
+{
+    double highestOpen = 0;
+    double lowestShut = 1;
+    int pushing = 0;
+    for (const auto& [first, last] : accidents)
+        for (int n = first; n <= last; ++n) {
+            SCOPED_TRACE(n);
+            const art::Scene now = art::frameScene(n);
+            if (now.coverOut <= 0 || now.intakeClosed > 0)
+                continue;
+            const bool shut = now.gateClosed >= 1;
+            (shut ? lowestShut : highestOpen)
+                = shut ? std::min(lowestShut, now.pressure) : std::max(highestOpen, now.pressure);
+            if (!art::motion::pressureArrows(now).empty()) {
+                ++pushing;
+                EXPECT_TRUE(shut) << "red arrows where the water runs away through the open outlet";
+                EXPECT_TRUE(art::motion::rotorPose(now).y <= art::layout::rotorHome.center().y())
+                    << "red arrows under a rotor no longer over the water";
+            }
+        }
+    EXPECT_GT(pushing, 0) << "the trapped water never pushes the rotor up";
+    EXPECT_GT(lowestShut, highestOpen + 0.05) << "the gauge reads no higher behind the shut outlet";
+}
