@@ -123,7 +123,7 @@ std::vector<Tag> tags(const Scene& s)
         // The gate covers this height whether raised or lowered, and the leader passes over the spill. Shut while the
         // intake lets the reservoir in, it leaves the water no way out: what makes standing water dangerous, and the
         // start picture's not, whose intake is shut too.
-        { "Выходной\nзатвор\n" + gateState(s.gateClosed) + (trapped ? "\nвыхода нет" : ""), "outlet gate",
+        { "Выходной\nзатвор\n" + gateState(s.gateClosed) + (trapped ? " —\nвыхода нет" : ""), "outlet gate",
             { gateX + gateWidth - 2, 188 }, { 548, 168 } },
         // Above the outflow's mouth, which stays in sight.
         { "Нижний бьеф", "tail water", { 568, 311 }, { 546, 331 } },

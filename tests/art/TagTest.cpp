@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Pictures.h"
 #include "art/Layout.h"
 #include "art/Motion.h"
+#include "art/Palette.h"
 #include "art/Storyboard.h"
 #include "art/Tags.h"
 
@@ -166,4 +168,30 @@ TEST(Tags, KeepTheirPlacesThroughEachRun)
         }
         EXPECT_EQ(places[0], places[1]) << "the name stands elsewhere in the two accidents";
     }
+}
+
+// A card hides its own leader: just inside its edge, where the leader runs in, the card is plain.
+TEST(Tags, CardsHideTheirLeaders)
+{
+    int looked = 0;
+    for (int n = 0; n < art::frameCount; ++n) {
+        const QImage frame = loadFrame(n);
+        for (const art::Tag& tag : art::tags(art::frameScene(n))) {
+            const QRectF card = art::tagCard(tag);
+            const QLineF line(tag.anchor, tag.centre);
+            if (card.contains(tag.anchor) || line.length() < 1)
+                continue;
+            // Walk in from the anchor to the card's edge, then two pixels on: inside its margin.
+            double t = 0;
+            while (t < 1 && !card.adjusted(2, 2, -2, -2).contains(line.pointAt(t)))
+                t += 0.5 / line.length();
+            const QPoint inside = line.pointAt(t).toPoint();
+            SCOPED_TRACE("frame " + std::to_string(n) + ", " + tag.part.toStdString());
+            ++looked;
+            EXPECT_TRUE(nearColour(frame.pixel(inside), art::palette::labelBox, 12))
+                << "the leader shows through the card at " << inside.x() << ", " << inside.y() << ": "
+                << QColor(frame.pixel(inside)).name().toStdString();
+        }
+    }
+    EXPECT_GT(looked, 0);
 }
