@@ -134,9 +134,10 @@ std::vector<Tag> tags(const Scene& s)
     // The generator's steel housing around the rotor stays whatever floods or flies, and so does its
     // name, in one place: low on the concrete beside the turbine, clear of what flies through the hall.
     all.push_back({ "Генератор", "generator", { pit.right(), pit.bottom() - 4 }, { 379, 324 } });
-    // Named from the first streak of rain on.
-    if (s.inflow > 0)
-        all.push_back({ "Паводок", "rain", { 13, motion::rainCloud.bottom() + 10 }, { 44, 14 } });
+    // Named from the first streak of rain on, on the risen water itself, for as long as it stands high;
+    // the leader runs down between the rain's streaks, right of the rising arrow.
+    if (s.inflow > 0 || s.headLevel > 0)
+        all.push_back({ "Паводок", "rain", { 40, std::lerp(normalLevel, highLevel, s.headLevel) + 1 }, { 40, 12 } });
     if (const std::optional<Tag> cover = coverTag(s, all))
         all.push_back(*cover);
     return all;
