@@ -7,6 +7,7 @@
 #include "art/Tags.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -194,4 +195,27 @@ TEST(Tags, CardsHideTheirLeaders)
         }
     }
     EXPECT_GT(looked, 0);
+}
+
+// «Паводок» names the risen water: it points at the reservoir's surface for as long as the level
+// stands above normal, and the rain never falls across its card.
+TEST(Tags, FloodTagPointsAtTheRisenWater)
+{
+    int named = 0;
+    for (const auto& [name, s] : everyPicture()) {
+        SCOPED_TRACE(name);
+        const std::vector<art::Tag> all = art::tags(s);
+        const auto flood = std::find_if(all.begin(), all.end(), [](const art::Tag& t) { return t.part == "rain"; });
+        EXPECT_EQ(flood != all.end(), s.headLevel > 0 || s.inflow > 0);
+        if (flood == all.end())
+            continue;
+        ++named;
+        const double surface = std::lerp(art::layout::normalLevel, art::layout::highLevel, s.headLevel);
+        EXPECT_NEAR(flood->anchor.y(), surface, 2) << "the leader does not end on the water";
+        EXPECT_LT(flood->anchor.x(), art::layout::damLeft);
+        for (const QLineF& streak : art::motion::rain(s))
+            EXPECT_FALSE(art::tagCard(*flood).adjusted(-2, -2, 2, 2).contains(streak.p1()))
+                << "rain falls across the tag";
+    }
+    EXPECT_GT(named, 0);
 }
