@@ -82,7 +82,8 @@ QPainterPath jetPath(int side, double spray, double reach)
 {
     const double gap = shaftX + side * (pit.width() / 2 - 6);
     const double across = side * (6 + 16 * spray) * reach;
-    const double rise = (26 + 54 * spray) * reach;
+    // The left jet arches lower, so it stays under the gauge on the wall beside it.
+    const double rise = (26 + 54 * spray) * reach * (side < 0 ? 0.7 : 1);
     QPainterPath path({ shaftX + side * 30, throat.bottom() });
     path.quadTo({ gap, throat.top() }, { gap, pit.bottom() - 12 });
     path.lineTo(gap, floorY);

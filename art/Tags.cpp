@@ -41,7 +41,7 @@ Tag rotorTag(const QPointF& top)
 {
     Tag tag { "Ротор", "rotor", top, top + QPointF(0, -24) };
     if (tagCard(tag).intersects(limitCard()))
-        tag.centre.setY(std::max(tag.centre.y(), limitCard().bottom() + tagCard(tag).height() / 2 + 1));
+        tag.centre.setY(std::max(tag.centre.y(), limitCard().bottom() + tagCard(tag).height() / 2 + 4));
     return tag;
 }
 
@@ -70,8 +70,9 @@ std::optional<Tag> coverTag(const Scene& s, const std::vector<Tag>& others)
     const std::array<motion::Pose, 2> halves = motion::coverPoses(s);
     const std::vector<motion::Part> parts = motion::movingParts(s);
     const QPolygonF rotor = motion::rotorOutline(s);
+    // With a margin: a leader grazing the card's edge reads as pointing at it.
     QPainterPath limit;
-    limit.addRect(limitCard());
+    limit.addRect(limitCard().adjusted(-1.5, -1.5, 1.5, 1.5));
     // A leader across the hall floor would read as a crack in it.
     QPainterPath floor;
     floor.addRect(QRectF(QPointF(foundation.left(), floorY), QPointF(pit.left(), floorY + 7)));
