@@ -82,7 +82,8 @@ QPainterPath jetPath(int side, double spray, double reach)
 {
     const double gap = shaftX + side * (pit.width() / 2 - 6);
     const double across = side * (6 + 16 * spray) * reach;
-    const double rise = (26 + 54 * spray) * reach;
+    // The left jet arches lower, so it stays under the gauge on the wall beside it.
+    const double rise = (26 + 54 * spray) * reach * (side < 0 ? 0.7 : 1);
     QPainterPath path({ shaftX + side * 30, throat.bottom() });
     path.quadTo({ gap, throat.top() }, { gap, pit.bottom() - 12 });
     path.lineTo(gap, floorY);
@@ -209,11 +210,12 @@ double pressureArrowStrength(const Scene& s)
     if (s.coverOut == 0)
         return std::clamp(
             (s.pressure - pressure::greenEnd) / (pressure::coverLimit + 0.02 - pressure::greenEnd), 0.0, 1.0);
-    // The halves just torn off still lie over the opening, pushed up by the same water.
-    if (coverOverOpening(s))
-        return 1;
+    // Only the water trapped behind the shut outlet still pushes up, under the rotor, until it has
+    // carried it off; where the outlet is open the water runs away instead. The gauge reads that push
+    // in the green, and the arrows stay thinner than over the limit.
     const double key = s.rotorOut * static_cast<double>(rotorFlight.size() - 1);
-    return key > 0 && key <= ridingKeys && s.spray > 0 ? 1 : 0;
+    const bool trapped = s.gateClosed >= 1 && s.intakeClosed < 1;
+    return trapped && key <= ridingKeys && (key == 0 || s.spray > 0) ? 0.6 : 0;
 }
 
 std::vector<QPolygonF> pressureArrows(const Scene& s)
@@ -362,7 +364,9 @@ double spillWidth(const Scene& s)
 double spill(const Scene& s)
 {
     constexpr double brim = 3;
-    return s.spray * std::clamp((s.hallWater - (floodSill - brim)) / brim, 0.0, 1.0);
+    // Once the jets have died the draining conduit still runs into the hall, less and less.
+    const double draining = s.conduitDrain > 0 ? 0.5 * (1 - s.conduitDrain) : 0;
+    return std::max(s.spray, draining) * std::clamp((s.hallWater - (floodSill - brim)) / brim, 0.0, 1.0);
 }
 
 std::vector<Part> movingParts(const Scene& s)

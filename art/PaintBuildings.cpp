@@ -77,6 +77,18 @@ void door(QPainter& p, const Scene& s)
         p.drawRect(QRectF(QPointF(right + 2, doorTop), QPointF(hall.right() - 2, doorSill)));
     p.setPen(QPen(palette::outline, 2));
     p.drawLine(QPointF(right - 2, doorTop), QPointF(hall.right() + 1, doorTop));
+    // Outside, steps lead down from the sill to the foundation's ledge: the door goes somewhere.
+    constexpr int steps = 3;
+    const double rise = floodSill / steps;
+    const double tread = (foundation.right() - hall.right() - 6) / steps;
+    QPolygonF stair { { hall.right(), floorY } };
+    for (int i = 0; i < steps; ++i) {
+        stair << QPointF(hall.right() + i * tread, doorSill + i * rise)
+              << QPointF(hall.right() + (i + 1) * tread, doorSill + i * rise);
+    }
+    stair << QPointF(hall.right() + steps * tread, floorY);
+    outlined(p, palette::concrete, 1);
+    p.drawPolygon(stair);
 }
 
 // The outlet gate's hoist: a frame standing over its slot, a winch on top.

@@ -58,7 +58,7 @@ void gauge(QPainter& p, const Scene& s)
     const double band = gaugeRadius - 4;
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(palette::gaugeNormal, 4, Qt::SolidLine, Qt::FlatCap));
-    dialArc(p, band, 0.3, pressure::greenEnd);
+    dialArc(p, band, pressure::greenStart, pressure::greenEnd);
     p.setPen(QPen(palette::gaugeWarning, 4, Qt::SolidLine, Qt::FlatCap));
     dialArc(p, band, pressure::greenEnd, pressure::coverLimit);
     p.setPen(QPen(palette::pressureArrow, 4, Qt::SolidLine, Qt::FlatCap));

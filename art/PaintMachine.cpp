@@ -43,10 +43,6 @@ void coverHalf(QPainter& p, const motion::Pose& pose)
     p.rotate(pose.angle);
     outlined(p, palette::cover);
     p.drawRoundedRect(QRectF(-coverLength / 2, -coverThickness / 2, coverLength, coverThickness), 2, 2);
-    // The cover is old: a crack runs across each half, which is why its limit lies so near the normal
-    // pressure.
-    p.setPen(QPen(palette::outline, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(QPolygonF { { -2, -coverThickness / 2 }, { 1, -1.5 }, { -2.5, 1 }, { 0.5, coverThickness / 2 } });
     p.restore();
 }
 

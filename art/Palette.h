@@ -36,7 +36,7 @@ inline constexpr QColor powerSign { 255, 244, 196 };
 inline constexpr QColor gaugeNormal { 60, 160, 70 };
 inline constexpr QColor gaugeWarning { 240, 170, 30 };
 
-inline constexpr QColor labelBox { 255, 255, 255, 225 };
+inline constexpr QColor labelBox { 255, 255, 255 };
 inline constexpr QColor labelText { 30, 32, 36 };
 
 } // namespace art::palette

@@ -28,14 +28,6 @@ constexpr double tailSprayStep = 1.0 / 7;
 // which goes from 8 straight to 35, moves it by two steps like any two frames of the loop.
 constexpr std::array runDown { 0.6, 0.4, 0.25, 0.12, 0.05 };
 
-double runnerSpeed(int n, int lastDriven)
-{
-    const int after = n - lastDriven;
-    if (after <= 0)
-        return 1;
-    return after <= static_cast<int>(runDown.size()) ? runDown[static_cast<std::size_t>(after - 1)] : 0;
-}
-
 double ramp(int n, int from, int to)
 {
     return std::clamp(static_cast<double>(n - from) / (to - from), 0.0, 1.0);
@@ -44,6 +36,20 @@ double ramp(int n, int from, int to)
 double smooth(double t)
 {
     return t * t * (3 - 2 * t);
+}
+
+double runnerSpeed(int n, int lastDriven)
+{
+    const int after = n - lastDriven;
+    if (after <= 0)
+        return 1;
+    return after <= static_cast<int>(runDown.size()) ? runDown[static_cast<std::size_t>(after - 1)] : 0;
+}
+
+// The runner losing the water that drove it coasts to a stop over five frames, alike in both runs.
+double coasting(int n, int lastDriven)
+{
+    return std::min(runnerSpeed(n, lastDriven), 1 - smooth(ramp(n, lastDriven, lastDriven + 5)));
 }
 
 // Distance covered from frame `first` to frame n when frame k adds step(k).
@@ -76,7 +82,7 @@ Scene stopped()
 Scene normal(int n)
 {
     Scene s;
-    s.pressure = pressure::normal;
+    s.pressure = pressure::running;
     s.conduitPhase = normalFlowStep * (n - 1);
     s.outflowPhase = s.conduitPhase;
     s.tailPhase = s.conduitPhase;
@@ -91,36 +97,41 @@ Scene normal(int n)
 void shutIntake(Scene& s, int n, int from, int to, int drainTo)
 {
     s.intakeClosed = smooth(ramp(n, from, to));
-    s.conduitDrain = ramp(n, to, drainTo);
+    // It starts to sink in the frame the gate comes down.
+    s.conduitDrain = n >= to ? ramp(n, to - 1, drainTo) : 0;
     // The jets need the reservoir's head: they die away with the flow.
     s.spray *= std::clamp(1 - s.intakeClosed, 0.0, 1.0);
     const double full = layout::gaugeTap.y() - motion::conduitSurface(Scene {});
     const double column = std::clamp((layout::gaugeTap.y() - motion::conduitSurface(s)) / full, 0.0, 1.0);
-    s.pressure = std::lerp(s.pressure, pressure::heldColumn * column, s.intakeClosed);
+    // The water left can only ease the gauge, never press it harder than the open pit let it.
+    s.pressure = std::lerp(s.pressure, std::min(s.pressure, pressure::standing * column), s.intakeClosed);
 }
 
 // Both accident runs go on from the still frame 1 that comes before them.
 Scene coverEjection(int n)
 {
-    // A flood runs into the reservoir over 10 … 20 and it rises all the while; the pressure at the
-    // turbine follows it up, past the cover's limit in 16, and the cover's bolts snap one a frame as it
-    // climbs on, 16 … 19. In 20 the cover goes, the pressure with it, and the unit is cut off the grid.
-    // The water leaves through the pit as well as through the runner until the intake gate comes down,
-    // 21 … 24, and the runner stops with the flow through it. The outlet gate stays open, so the flood
-    // drains back through the pit, the turbine and the outflow into the lower water, 23 … 27: the hall
-    // first, then the pit, and the conduit, shut off in 24, with them.
-    constexpr double highPressure = 0.6;
-    constexpr double freePressure = 0.34;
-    constexpr int failure = 20;
-    constexpr int intakeFrom = 21;
-    constexpr int intakeTo = intakeFrom + 3;
-    constexpr int hallDry = 25;
+    // A flood runs into the reservoir over 10 … 17 and it rises all the while, to just under the dam's
+    // crest, the rain heaviest while it rises fastest; the pressure at the turbine follows it up, past
+    // the cover's limit in 13, and the cover's bolts snap one a frame as it climbs on, 13 … 16. In 17
+    // the cover goes, the pressure with it, and the unit is cut off the grid. The burst up the pit
+    // throws the halves up on its jets, and they fall back onto the floor as the jets die with the
+    // intake gate coming down, 19 … 24; the runner stops with the flow through it. The hall floods by
+    // degrees up to the door's sill. The outlet gate stays open, so the flood drains back through the
+    // pit, the turbine and the outflow into the lower water, 24 … 27: the hall first, then the pit,
+    // and the conduit, shut off in 24, with them.
+    constexpr double highPressure = 0.62;
+    // The open outlet lets the water out through the runner as well as up the pit: little is left.
+    constexpr double freePressure = 0.24;
+    constexpr int failure = 17;
+    constexpr int intakeFrom = failure + 2;
+    constexpr int intakeTo = intakeFrom + 5;
+    constexpr int hallFull = failure + 5;
     constexpr int pitDry = 27;
     const auto level = [](int k) { return smooth(ramp(k, 9, failure)); };
     const auto intake = [](int k) { return smooth(ramp(k, intakeFrom, intakeTo)); };
     // With the pit open the water takes the easier way up it, and the flow through the runner dies
     // away over five frames, as when the outlet gate shuts on it.
-    const auto speed = [&](int k) { return std::min(runnerSpeed(k, intakeFrom), 1 - smooth(ramp(k, intakeFrom, 26))); };
+    const auto speed = [&](int k) { return coasting(k, failure + 1); };
     const auto flowStep = [](int k) { return std::lerp(normalFlowStep, tailFlowStep, ramp(k, 9, 18)); };
     // A gate partly lowered barely throttles the flow; only the last of its travel stops it.
     const auto conduitFlow = [&](int k) { return 1 - intake(k) * intake(k); };
@@ -136,44 +147,55 @@ Scene coverEjection(int n)
     s.rotorAngle += travelled(8, n, [&](int k) { return normalRotorStep * speed(k); });
     s.headLevel = level(n);
     s.levelRise = rise(level, n);
-    s.inflow = n <= failure ? std::min(1.0, 0.5 * (n - 9)) : 0;
-    s.boltsBroken = std::clamp(n - 15, 0, motion::boltCount);
+    // The rain is as heavy as the rise it feeds: light as it sets in and as it dies away.
+    s.inflow = n > 9 && n <= failure ? std::clamp(8 * (level(n) - level(n - 1)), 0.1, 1.0) : 0;
+    s.boltsBroken = std::clamp(n - (failure - motion::boltCount - 1), 0, motion::boltCount);
     s.coverLift = n < failure ? s.boltsBroken : 0;
     s.coverOut = ramp(n, failure - 1, failure + 6);
     // The pressure goes in the frame the cover does: the water is free to leave through the pit.
-    s.pressure = s.coverOut > 0 ? freePressure : std::lerp(pressure::normal, highPressure, level(n));
+    s.pressure = s.coverOut > 0 ? freePressure : std::lerp(pressure::running, highPressure, level(n));
     s.power = s.coverOut > 0 ? 0 : 1;
     // The pit fills first, under the halves rising in it; only once it is full, with the halves near
-    // its top, does the water spill over into the hall.
-    s.pitWater = ramp(n, failure - 1, failure + 2) * (1 - ramp(n, hallDry, pitDry));
+    // its top, does the water spill over into the hall, and it rises there over four frames.
+    s.pitWater = ramp(n, failure - 1, failure + 1) * (1 - ramp(n, pitDry - 2, pitDry));
     s.spray = smooth(ramp(n, failure + 1, failure + 3));
     s.sprayPhase = travelled(failure, n, [](int) { return tailSprayStep; });
-    s.hallWater = layout::floodSill * smooth(ramp(n, failure + 1, failure + 3)) * (1 - ramp(n, failure + 3, hallDry));
-    s.doorOpen = n >= failure + 3;
+    s.hallWater
+        = layout::floodSill * smooth(ramp(n, failure + 1, hallFull)) * (1 - ramp(n, intakeTo - 1, intakeTo + 1));
+    s.doorOpen = n >= hallFull;
     shutIntake(s, n, intakeFrom, intakeTo, pitDry);
     return s;
 }
 
 Scene rotorExit(int n)
 {
-    // The outlet gate comes down on the running water over 34 … 38. Stopping it throws the pressure up
-    // in a sharp surge, and it settles back to the reservoir's whole head, which running water never
-    // puts on the turbine and which is over the cover's limit. The runner stops with the flow and the
-    // power goes out. The bolts snap one a frame, 39 … 42, the cover straining in its seat, and in 43 it
-    // goes and the pressure with it. Behind the shut gate all the water has one way out, up the pit: it
-    // carries the rotor up, tips it off the water, and it drops back crooked into its pit. Then the
-    // intake gate comes down, slowly, over 52 … 63, and the jets die away with it; the flood stays, as
-    // the shut gate keeps it from draining.
-    constexpr std::array surge { 0.47, 0.52, 0.6, 0.75, 0.97 };
-    constexpr double staticPressure = 0.62;
+    // The outlet gate comes down over 34 … 38; only from 37, once its edge is in the outflow, does it
+    // throttle the running water. Stopping the water throws the pressure up in a sharp surge, far over
+    // the cover's limit in 38, and it ebbs from there towards the reservoir's head. The power goes out
+    // with the flow and the runner coasts to a stop. The bolts snap one a frame in the surge, 39 … 42,
+    // the cover straining in its seat, and in 43, the surge still over the limit, it goes and the
+    // pressure with it. Behind the shut gate all the water has one way out, up the pit: it carries the
+    // rotor up, tips it off the water, and it drops back crooked into its pit. Then the intake gate
+    // comes down over 52 … 57, about as slowly as in high water, and the jets die away with it; the
+    // flood stays, as the shut gate keeps it from draining.
+    constexpr std::array surge { pressure::running, pressure::running, pressure::running, 0.47, 0.78, 0.7, 0.63, 0.57,
+        0.53 };
+    // With no way out but up the pit the water still bears on the turbine, more than in high water.
     constexpr double freePressure = 0.36;
     constexpr int failure = 43;
     constexpr int intakeFrom = 51;
-    constexpr int intakeTo = 63;
-    const auto speed = [](int k) { return runnerSpeed(k, 33); };
+    constexpr int intakeTo = intakeFrom + 6;
+    // Once the gate has stopped the water the runner turns on only on its own momentum.
+    const auto speed = [](int k) { return coasting(k, 36); };
     const auto gate = [](int k) { return smooth(ramp(k, 33, 38)); };
+    // How much of the outflow the gate's edge has come down across.
+    const auto blocked = [&](int k) {
+        const double edge = std::lerp(layout::gateOpenTop, layout::gateClosedTop, gate(k)) + layout::gateHeight;
+        const double top = layout::channelY - layout::conduitWidth / 2;
+        return std::clamp((edge - top) / (layout::gateClosedTop + layout::gateHeight - top), 0.0, 1.0);
+    };
     const auto intake = [](int k) { return smooth(ramp(k, intakeFrom, intakeTo)); };
-    const auto throughRunner = [&](int k) { return std::min(speed(k), 1 - gate(k)); };
+    const auto throughRunner = [&](int k) { return std::min(speed(k), 1 - blocked(k)); };
     const auto conduitFlow
         = [&](int k) { return std::max(throughRunner(k), ramp(k, failure - 1, failure + 1)) * (1 - intake(k)); };
 
@@ -184,14 +206,14 @@ Scene rotorExit(int n)
     s.outflowFlow = throughRunner(n);
     s.outflowPhase += travelled(33, n, [&](int k) { return normalFlowStep * throughRunner(k); });
     s.tailPhase += travelled(33, n, [](int) { return normalFlowStep; });
-    // The runner turns, and the generator sends power, only while water flows through it.
-    s.rotorAngle += travelled(33, n, [&](int k) { return normalRotorStep * throughRunner(k); });
+    // The generator sends power only while water flows through the runner.
+    s.rotorAngle += travelled(33, n, [&](int k) { return normalRotorStep * speed(k); });
     s.power = throughRunner(n) > 0 ? 1 : 0;
     const auto after = static_cast<std::size_t>(n - 34);
     s.boltsBroken = std::clamp(n - 38, 0, motion::boltCount);
     s.coverLift = n < failure ? std::max(0, s.boltsBroken - 2) : 0;
     s.coverOut = ramp(n, failure - 1, failure + 6);
-    s.pressure = s.coverOut > 0 ? freePressure : after < surge.size() ? surge[after] : staticPressure;
+    s.pressure = s.coverOut > 0 ? freePressure : after < surge.size() ? surge[after] : pressure::standing;
     s.pitWater = ramp(n, failure - 1, failure + 1);
     s.rotorOut = ramp(n, failure, failure + 9);
     s.spray = smooth(ramp(n, failure, failure + 3));
@@ -224,9 +246,8 @@ Scene startScene()
     Scene s = stopped();
     s.conduitFull = true;
     s.ready = true;
-    // The shut intake holds the reservoir back: only the water in the conduit, from the gate down,
-    // bears on the turbine, far less than the reservoir's head puts on it while the intake is open.
-    s.pressure = pressure::heldColumn;
+    // Standing water loses nothing to flow: the gauge reads a little more than in running.
+    s.pressure = pressure::standing;
     return s;
 }
 

@@ -41,7 +41,7 @@ Tag rotorTag(const QPointF& top)
 {
     Tag tag { "Ротор", "rotor", top, top + QPointF(0, -24) };
     if (tagCard(tag).intersects(limitCard()))
-        tag.centre.setY(std::max(tag.centre.y(), limitCard().bottom() + tagCard(tag).height() / 2 + 1));
+        tag.centre.setY(std::max(tag.centre.y(), limitCard().bottom() + tagCard(tag).height() / 2 + 4));
     return tag;
 }
 
@@ -70,8 +70,9 @@ std::optional<Tag> coverTag(const Scene& s, const std::vector<Tag>& others)
     const std::array<motion::Pose, 2> halves = motion::coverPoses(s);
     const std::vector<motion::Part> parts = motion::movingParts(s);
     const QPolygonF rotor = motion::rotorOutline(s);
+    // With a margin: a leader grazing the card's edge reads as pointing at it.
     QPainterPath limit;
-    limit.addRect(limitCard());
+    limit.addRect(limitCard().adjusted(-1.5, -1.5, 1.5, 1.5));
     // A leader across the hall floor would read as a crack in it.
     QPainterPath floor;
     floor.addRect(QRectF(QPointF(foundation.left(), floorY), QPointF(pit.left(), floorY + 7)));
@@ -123,7 +124,7 @@ std::vector<Tag> tags(const Scene& s)
         // The gate covers this height whether raised or lowered, and the leader passes over the spill. Shut while the
         // intake lets the reservoir in, it leaves the water no way out: what makes standing water dangerous, and the
         // start picture's not, whose intake is shut too.
-        { "Выходной\nзатвор\n" + gateState(s.gateClosed) + (trapped ? "\nвыхода нет" : ""), "outlet gate",
+        { "Выходной\nзатвор\n" + gateState(s.gateClosed) + (trapped ? " —\nвыхода нет" : ""), "outlet gate",
             { gateX + gateWidth - 2, 188 }, { 548, 168 } },
         // Above the outflow's mouth, which stays in sight.
         { "Нижний бьеф", "tail water", { 568, 311 }, { 546, 331 } },
@@ -134,9 +135,10 @@ std::vector<Tag> tags(const Scene& s)
     // The generator's steel housing around the rotor stays whatever floods or flies, and so does its
     // name, in one place: low on the concrete beside the turbine, clear of what flies through the hall.
     all.push_back({ "Генератор", "generator", { pit.right(), pit.bottom() - 4 }, { 379, 324 } });
-    // Named from the first streak of rain on.
-    if (s.inflow > 0)
-        all.push_back({ "Паводок", "rain", { 13, motion::rainCloud.bottom() + 10 }, { 44, 14 } });
+    // Named from the first streak of rain on, on the risen water itself, for as long as it stands high;
+    // the leader runs down between the rain's streaks, right of the rising arrow.
+    if (s.inflow > 0 || s.headLevel > 0)
+        all.push_back({ "Паводок", "rain", { 40, std::lerp(normalLevel, highLevel, s.headLevel) + 1 }, { 40, 12 } });
     if (const std::optional<Tag> cover = coverTag(s, all))
         all.push_back(*cover);
     return all;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Pictures.h"
+#include "art/Layout.h"
 #include "art/Motion.h"
 #include "art/Palette.h"
 #include "art/Pressure.h"
@@ -113,8 +114,8 @@ TEST(Causes, WaterComesOnlyFromWhereAPathBringsIt)
     }
 }
 
-// The sign of power is lit exactly while the runner turns the generator and the cover still holds:
-// it goes out when the unit fails, and not before the unit stops.
+// The sign of power is lit exactly while water turns the runner and the cover still holds: it goes out
+// when the unit fails, or when the water stops though the runner coasts on, and not before.
 TEST(Causes, PowerIsSentOnlyWhileTheRunnerTurnsAndTheCoverHolds)
 {
     const std::vector<std::pair<int, int>> runs { { 1, 8 }, { 9, 33 }, { 34, 68 } };
@@ -123,7 +124,7 @@ TEST(Causes, PowerIsSentOnlyWhileTheRunnerTurnsAndTheCoverHolds)
             SCOPED_TRACE(n);
             const art::Scene was = art::frameScene(n != first ? n - 1 : first == 1 ? 8 : 1);
             const art::Scene now = art::frameScene(n);
-            const bool turning = now.rotorAngle != was.rotorAngle;
+            const bool turning = now.rotorAngle != was.rotorAngle && now.outflowFlow > 0;
             EXPECT_EQ(now.power > 0, turning && now.coverOut == 0)
                 << "turning " << turning << ", cover out " << now.coverOut << ", power " << now.power;
         }
@@ -155,40 +156,48 @@ TEST(Causes, GaugeNeverFallsUntilTheCoverGoes)
     }
 }
 
-// A gate shut on running water gives a sharp surge, highest in the frame the gate comes down, which
-// then settles to the reservoir's whole head and holds there: no plateau at the surge's height.
-TEST(Causes, TheShutGateGivesASurgeThatSettlesToTheStandingHead)
+// A gate shut on running water gives a sharp surge, highest in the frame the gate comes down, and the
+// cover fails in that surge: every bolt snaps, and the cover goes, while the gauge still stands over
+// the limit, before it could ebb back to the reservoir's standing head.
+TEST(Causes, TheCoverFailsInTheSurgeOfTheShutGate)
 {
     int shut = 34;
     while (art::frameScene(shut).gateClosed < 1)
         ++shut;
     const double surge = art::frameScene(shut).pressure;
-    int settled = 0;
-    for (int n = 34; n <= 68; ++n) {
+    EXPECT_GT(surge, art::pressure::coverLimit + 0.2) << "no sharp surge";
+    int n = 34;
+    for (; n <= 68 && art::frameScene(n).coverOut == 0; ++n) {
         SCOPED_TRACE(n);
         const art::Scene now = art::frameScene(n);
         if (n != shut) {
             EXPECT_LT(now.pressure, surge) << "the surge is not the sharpest reading";
         }
-        if (n > shut + 1 && now.coverOut == 0) {
-            ++settled;
-            EXPECT_EQ(now.pressure, art::frameScene(n - 1).pressure) << "the gauge still moves with the water standing";
-            EXPECT_LT(now.pressure, surge - 0.2) << "the surge does not settle";
+        if (n >= shut) {
+            EXPECT_GT(now.pressure, art::pressure::coverLimit) << "the surge has ebbed before the cover goes";
+            EXPECT_GT(now.pressure, art::pressure::standing) << "the gauge has settled before the cover goes";
+        }
+        if (now.boltsBroken > 0) {
+            EXPECT_GE(n, shut) << "a bolt snaps before the surge";
         }
     }
-    EXPECT_GE(settled, 3) << "the cover goes before the standing head shows";
+    EXPECT_LE(n, 68) << "the cover never goes";
+    EXPECT_LE(n, shut + 6) << "the cover outlasts the surge";
 }
 
-// Why water standing behind the shut outlet gate is safe at rest and not in the accident: at rest the
-// shut intake holds the reservoir back, and the gauge reads less than running water puts on the
-// turbine; with the intake open the same shut outlet puts the reservoir's whole head on it, over the
-// cover's limit.
+// Water at rest bears the whole head, a little more than running water, which loses some to the flow;
+// both read in the green, with a visible margin under the cover's limit. What is dangerous is the
+// outlet shut on water running in through the open intake: over the limit while the cover holds.
 TEST(Causes, StandingWaterIsDangerousOnlyWithTheIntakeOpen)
 {
     const art::Scene start = art::startScene();
+    const double running = art::frameScene(1).pressure;
     EXPECT_GE(start.intakeClosed, 1);
-    EXPECT_LT(start.pressure, art::frameScene(1).pressure) << "the shut intake holds nothing back";
+    EXPECT_GT(start.pressure, running) << "water at rest reads less than running water";
+    EXPECT_LT(start.pressure, running + 0.06) << "the start picture reads far above running";
     EXPECT_LT(start.pressure, art::pressure::greenEnd) << "the start picture reads out of the green";
+    EXPECT_GT(running, art::pressure::greenStart) << "normal service reads under the green";
+    EXPECT_LT(running, art::pressure::coverLimit - 0.08) << "normal service runs close to the cover's limit";
     int held = 0;
     for (int n = 34; n <= 68; ++n) {
         const art::Scene s = art::frameScene(n);
@@ -265,7 +274,7 @@ TEST(Causes, EachAccidentEndsWithTheIntakeShutAndTheWaterStill)
                 ++shut;
                 EXPECT_EQ(now.conduitFlow, 0);
                 EXPECT_EQ(now.spray, 0);
-                EXPECT_LT(now.pressure, art::pressure::normal) << "the gauge stays up with the intake shut";
+                EXPECT_LT(now.pressure, art::pressure::running) << "the gauge stays up with the intake shut";
             }
         }
         EXPECT_GE(shut, 5) << "frames " << first << " … " << last << " end with the intake open";
@@ -318,4 +327,85 @@ TEST(Causes, RedArrowsAreTheKeysRed)
         }
     }
     EXPECT_GT(drawn, 0);
+}
+
+// Steel does not float: a cover half goes up only while water drives it, the pit filling under it in
+// the burst or the jets out of it; without them it falls, and each run leaves both halves at rest.
+TEST(Causes, CoverHalvesRiseOnlyOnTheWaterUnderThem)
+{
+    int rising = 0;
+    for (const auto& [first, last] : accidents) {
+        for (int n = first; n <= last; ++n) {
+            SCOPED_TRACE(n);
+            const art::Scene was = before(n, first);
+            const art::Scene now = art::frameScene(n);
+            if (now.coverOut <= 0)
+                continue;
+            const auto from = art::motion::coverPoses(was);
+            const auto to = art::motion::coverPoses(now);
+            for (std::size_t half = 0; half < from.size(); ++half) {
+                if (to[half].y < from[half].y - 1e-9 && was.coverOut > 0) {
+                    ++rising;
+                    EXPECT_TRUE(now.spray > 0 || now.pitWater > was.pitWater)
+                        << "half " << half << " rises from " << from[half].y << " to " << to[half].y
+                        << " with no water driving it";
+                }
+            }
+        }
+        SCOPED_TRACE(last);
+        EXPECT_EQ(art::frameScene(last).coverOut, 1) << "the halves are still moving at the run's end";
+    }
+    EXPECT_GT(rising, 0) << "the halves are never thrown up";
+}
+
+// The outlet gate acts on the water only once its edge is in the outflow: until then the gauge, the
+// flow marks and the runner go on as in normal running.
+TEST(Causes, TheOutletGateActsOnlyOnceItIsInTheFlow)
+{
+    const art::Scene running = art::frameScene(1);
+    int above = 0;
+    for (int n = 34; n <= 68; ++n) {
+        const art::Scene now = art::frameScene(n);
+        if (now.gateClosed <= 0
+            || art::motion::gate(now).bottom() >= art::layout::channelY - art::layout::conduitWidth / 2)
+            continue;
+        SCOPED_TRACE(n);
+        ++above;
+        EXPECT_EQ(now.pressure, running.pressure);
+        EXPECT_EQ(now.conduitFlow, running.conduitFlow);
+        EXPECT_EQ(now.outflowFlow, running.outflowFlow);
+        EXPECT_EQ(now.power, running.power);
+        EXPECT_EQ(art::frameScene(n).rotorAngle - art::frameScene(n == 34 ? 1 : n - 1).rotorAngle,
+            art::frameScene(2).rotorAngle - art::frameScene(1).rotorAngle)
+            << "the runner slows with the gate still above the water";
+    }
+    EXPECT_GE(above, 2) << "the gate is never seen coming down before it reaches the water";
+}
+
+// After the break the two accidents differ for a reason in sight: with the outlet open the water runs
+// away through it and the pit, nothing pushes up and the gauge drops low; behind the shut outlet the
+// water's only way is up the pit, so the gauge stays higher and the red arrows push the rotor up.
+TEST(Causes, AfterTheBreakOnlyTrappedWaterPushesUp)
+{
+    double highestOpen = 0;
+    double lowestShut = 1;
+    int pushing = 0;
+    for (const auto& [first, last] : accidents)
+        for (int n = first; n <= last; ++n) {
+            SCOPED_TRACE(n);
+            const art::Scene now = art::frameScene(n);
+            if (now.coverOut <= 0 || now.intakeClosed > 0)
+                continue;
+            const bool shut = now.gateClosed >= 1;
+            (shut ? lowestShut : highestOpen)
+                = shut ? std::min(lowestShut, now.pressure) : std::max(highestOpen, now.pressure);
+            if (!art::motion::pressureArrows(now).empty()) {
+                ++pushing;
+                EXPECT_TRUE(shut) << "red arrows where the water runs away through the open outlet";
+                EXPECT_TRUE(art::motion::rotorPose(now).y <= art::layout::rotorHome.center().y())
+                    << "red arrows under a rotor no longer over the water";
+            }
+        }
+    EXPECT_GT(pushing, 0) << "the trapped water never pushes the rotor up";
+    EXPECT_GT(lowestShut, highestOpen + 0.05) << "the gauge reads no higher behind the shut outlet";
 }

@@ -122,3 +122,21 @@ TEST(Motion, RotorAndShaftEndResting)
                                         << ") rests on nothing";
     EXPECT_EQ(art::frameScene(art::frameCount - 2).rotorOut, last.rotorOut) << "the rotor still moves at the end";
 }
+
+// The jets and their drops stay clear of the gauge's dial, so none seems to run behind it.
+TEST(Motion, WaterStaysClearOfTheGauge)
+{
+    for (int n = 0; n < art::frameCount; ++n) {
+        SCOPED_TRACE(n);
+        QPainterPath water;
+        QPainterPath gauge;
+        for (const art::motion::Part& part : art::motion::movingParts(art::frameScene(n))) {
+            if (part.name == "water")
+                water = part.area;
+            if (part.name == "gauge")
+                gauge = part.area;
+        }
+        ASSERT_FALSE(gauge.isEmpty());
+        EXPECT_FALSE(water.intersects(gauge)) << "water runs across the gauge";
+    }
+}

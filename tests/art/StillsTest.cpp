@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Pictures.h"
 #include "art/Layout.h"
+#include "art/Motion.h"
 #include "art/Palette.h"
 #include "art/Renderer.h"
 #include "art/Storyboard.h"
@@ -84,5 +85,21 @@ TEST(Pictures, KeyKeepsAMarginInsideAndOut)
             for (int x = static_cast<int>(key.right()) - 5; x < static_cast<int>(key.right()) - 1; ++x)
                 ink += qGray(frame.pixel(x, y)) < 200;
         EXPECT_EQ(ink, 0) << "letters run up to the key's border";
+    }
+}
+
+// A sound cover: between its bolts each seated half is plain steel, with no mark a student could take
+// for a crack.
+TEST(Stills, SeatedCoverHalvesArePlain)
+{
+    const art::Scene running = art::frameScene(1);
+    const QImage frame = loadFrame(1);
+    for (const art::motion::Pose& half : art::motion::coverPoses(running)) {
+        SCOPED_TRACE(half.x);
+        int marked = 0;
+        for (int x = static_cast<int>(half.x) - 9; x <= static_cast<int>(half.x) + 9; ++x)
+            for (int y = static_cast<int>(half.y) - 2; y <= static_cast<int>(half.y) + 2; ++y)
+                marked += !nearColour(frame.pixel(x, y), art::palette::cover, 12);
+        EXPECT_EQ(marked, 0) << "pixels not the cover's colour across the half's middle";
     }
 }

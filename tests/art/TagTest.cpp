@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Pictures.h"
 #include "art/Layout.h"
 #include "art/Motion.h"
+#include "art/Palette.h"
 #include "art/Storyboard.h"
 #include "art/Tags.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -166,4 +169,53 @@ TEST(Tags, KeepTheirPlacesThroughEachRun)
         }
         EXPECT_EQ(places[0], places[1]) << "the name stands elsewhere in the two accidents";
     }
+}
+
+// A card hides its own leader: just inside its edge, where the leader runs in, the card is plain.
+TEST(Tags, CardsHideTheirLeaders)
+{
+    int looked = 0;
+    for (int n = 0; n < art::frameCount; ++n) {
+        const QImage frame = loadFrame(n);
+        for (const art::Tag& tag : art::tags(art::frameScene(n))) {
+            const QRectF card = art::tagCard(tag);
+            const QLineF line(tag.anchor, tag.centre);
+            if (card.contains(tag.anchor) || line.length() < 1)
+                continue;
+            // Walk in from the anchor to the card's edge, then two pixels on: inside its margin.
+            double t = 0;
+            while (t < 1 && !card.adjusted(2, 2, -2, -2).contains(line.pointAt(t)))
+                t += 0.5 / line.length();
+            const QPoint inside = line.pointAt(t).toPoint();
+            SCOPED_TRACE("frame " + std::to_string(n) + ", " + tag.part.toStdString());
+            ++looked;
+            EXPECT_TRUE(nearColour(frame.pixel(inside), art::palette::labelBox, 12))
+                << "the leader shows through the card at " << inside.x() << ", " << inside.y() << ": "
+                << QColor(frame.pixel(inside)).name().toStdString();
+        }
+    }
+    EXPECT_GT(looked, 0);
+}
+
+// «Паводок» names the risen water: it points at the reservoir's surface for as long as the level
+// stands above normal, and the rain never falls across its card.
+TEST(Tags, FloodTagPointsAtTheRisenWater)
+{
+    int named = 0;
+    for (const auto& [name, s] : everyPicture()) {
+        SCOPED_TRACE(name);
+        const std::vector<art::Tag> all = art::tags(s);
+        const auto flood = std::find_if(all.begin(), all.end(), [](const art::Tag& t) { return t.part == "rain"; });
+        EXPECT_EQ(flood != all.end(), s.headLevel > 0 || s.inflow > 0);
+        if (flood == all.end())
+            continue;
+        ++named;
+        const double surface = std::lerp(art::layout::normalLevel, art::layout::highLevel, s.headLevel);
+        EXPECT_NEAR(flood->anchor.y(), surface, 2) << "the leader does not end on the water";
+        EXPECT_LT(flood->anchor.x(), art::layout::damLeft);
+        for (const QLineF& streak : art::motion::rain(s))
+            EXPECT_FALSE(art::tagCard(*flood).adjusted(-2, -2, 2, 2).contains(streak.p1()))
+                << "rain falls across the tag";
+    }
+    EXPECT_GT(named, 0);
 }

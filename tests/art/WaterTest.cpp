@@ -60,8 +60,8 @@ TEST_P(FlowMarks, ShowOnlyWhereTheWaterMoves)
 INSTANTIATE_TEST_SUITE_P(Frames, FlowMarks,
     testing::Values(MarksCase { "OutflowInNormalOperation", outflow, 1, 8, true },
         MarksCase { "OutflowOnceTheRunnerStandsAfterTheCoverIsOut", outflow, 27, 33, false },
-        MarksCase { "OutflowThroughOpenGate2WhileTheRunnerTurns", outflow, 20, 21, true },
-        MarksCase { "ConduitFeedingTheJetsAfterTheCoverIsOut", conduit, 20, 22, true },
+        MarksCase { "OutflowThroughOpenGate2WhileTheRunnerTurns", outflow, 17, 18, true },
+        MarksCase { "ConduitFeedingTheJetsAfterTheCoverIsOut", conduit, 17, 21, true },
         MarksCase { "ConduitStillOnceTheIntakeIsShut", conduit, 26, 33, false },
         MarksCase { "OutflowHeldByGate2", outflow, 39, 68, false },
         MarksCase { "ConduitHeldByGate2UntilTheCoverGoes", conduit, 37, 42, false },
@@ -151,7 +151,7 @@ TEST(Water, FloodDeepensWhileTheJetsPourAndDrainsOnlyThroughAnOpenOutlet)
 }
 
 // Water drains over several frames, never all at once: the hall, the pit and the conduit's surface
-// each go down by at most a part of their depth a frame.
+// each go down by at most a part of their depth a frame, and the hall floods by degrees too.
 TEST(Water, DrainsOverSeveralFrames)
 {
     int draining = 0;
@@ -165,6 +165,7 @@ TEST(Water, DrainsOverSeveralFrames)
         draining += fall > 0;
         EXPECT_LE(fall, 60) << "the conduit drains in one frame";
         EXPECT_LE(was.hallWater - now.hallWater, floodSill * 0.6) << "the hall drains in one frame";
+        EXPECT_LE(now.hallWater - was.hallWater, floodSill * 0.6) << "the hall floods in one frame";
         EXPECT_LE(was.pitWater - now.pitWater, 0.6) << "the pit drains in one frame";
     }
     EXPECT_GT(draining, 0) << "the conduit never drains";
