@@ -86,14 +86,21 @@ describe('Failures in the browser', { timeout: 180_000 }, () => {
     it('A server that stops answering for a frame leaves the user in control', { timeout: 60_000 }, async () => {
         const site = await support.serve(support.site);
         // In front of the site: every file passes through, except frame 12, which is never answered.
+        let hangingStarted;
+        const hangs = new Promise((resolve) => (hangingStarted = resolve));
         const hanging = createServer((incoming, outgoing) => {
-            if (incoming.url.endsWith('/12.bmp'))
+            if (incoming.url.endsWith('/12.bmp')) {
+                hangingStarted();
                 return;
+            }
             const target = new URL(incoming.url, site.address);
-            incoming.pipe(request(target, { method: incoming.method, headers: incoming.headers }, (answer) => {
+            const forward = request(target, { method: incoming.method, headers: incoming.headers }, (answer) => {
                 outgoing.writeHead(answer.statusCode, answer.headers);
                 answer.pipe(outgoing);
-            }));
+            });
+            // A request the browser gave up on ends here, not in an unhandled error.
+            forward.on('error', () => outgoing.destroy());
+            incoming.pipe(forward);
         });
         await new Promise((resolve) => hanging.listen(0, '127.0.0.1', resolve));
         cleanups.push(site.stop, () => hanging.close(), () => hanging.closeAllConnections());
@@ -101,7 +108,7 @@ describe('Failures in the browser', { timeout: 180_000 }, () => {
         await support.chooseMenuItem(page, 'Speed1', 'N2');
         await page.click('#Button3');
         // Stop, given while the fetch hangs, runs once the fetch is given up.
-        await support.waitForDrawings(page, 4);
+        await hangs;
         await page.click('#Button2');
         const report = await support.waitForReport(page);
         assert.equal(report.message, 'Не удаётся прочитать файл "/Pictures/12.bmp": ошибка ввода-вывода.');
