@@ -3,6 +3,7 @@
 #include "art/Layout.h"
 #include "art/Motion.h"
 #include "art/Palette.h"
+#include "art/Pressure.h"
 #include "art/Storyboard.h"
 #include "art/Tags.h"
 
@@ -218,4 +219,26 @@ TEST(Tags, FloodTagPointsAtTheRisenWater)
                 << "rain falls across the tag";
     }
     EXPECT_GT(named, 0);
+}
+
+// «гидроудар» names the surge beside the gauge that shows it, in exactly the frames where the shut
+// outlet holds the reading over the cover's limit with the cover still seated, and nowhere else.
+TEST(Tags, WaterHammerIsNamedWhileTheSurgeHolds)
+{
+    int surging = 0;
+    for (const auto& [picture, scene] : everyPicture()) {
+        SCOPED_TRACE(picture);
+        const std::vector<art::Tag> all = art::tags(scene);
+        const auto hammer
+            = std::find_if(all.begin(), all.end(), [](const art::Tag& t) { return t.text == "гидроудар"; });
+        const bool surge = scene.gateClosed >= 1 && scene.intakeClosed < 1 && scene.coverOut == 0
+            && scene.pressure > art::pressure::coverLimit;
+        surging += surge;
+        EXPECT_EQ(hammer != all.end(), surge);
+        if (hammer != all.end()) {
+            const QPointF off = hammer->centre - art::layout::gaugeCentre;
+            EXPECT_LT(std::hypot(off.x(), off.y()), 100) << "the surge is named far from the gauge";
+        }
+    }
+    EXPECT_GE(surging, 3);
 }
