@@ -212,7 +212,7 @@ double pressureArrowStrength(const Scene& s)
             (s.pressure - pressure::greenEnd) / (pressure::coverLimit + 0.02 - pressure::greenEnd), 0.0, 1.0);
     // Only the water trapped behind the shut outlet still pushes up, under the rotor, until it has
     // carried it off; where the outlet is open the water runs away instead. The gauge reads that push
-    // in the green, and the arrows stay thinner than over the limit.
+    // under the green, and the arrows stay thinner than over the limit.
     const double key = s.rotorOut * static_cast<double>(rotorFlight.size() - 1);
     const bool trapped = s.gateClosed >= 1 && s.intakeClosed < 1;
     return trapped && key <= ridingKeys && (key == 0 || s.spray > 0) ? 0.6 : 0;
