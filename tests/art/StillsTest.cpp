@@ -82,7 +82,7 @@ TEST(Pictures, KeyKeepsAMarginInsideAndOut)
         const QImage frame = loadFrame(n);
         int ink = 0;
         for (int y = static_cast<int>(key.top()) + 2; y < static_cast<int>(key.bottom()) - 2; ++y)
-            for (int x = static_cast<int>(key.right()) - 5; x < static_cast<int>(key.right()) - 1; ++x)
+            for (int x = static_cast<int>(key.right()) - 7; x < static_cast<int>(key.right()) - 1; ++x)
                 ink += qGray(frame.pixel(x, y)) < 200;
         EXPECT_EQ(ink, 0) << "letters run up to the key's border";
     }
