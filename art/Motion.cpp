@@ -284,7 +284,11 @@ std::vector<QPointF> drops(const Scene& s)
             // Only the arch above the floor throws drops off.
             const double t = 0.55 + 0.45 * fraction(s.sprayPhase + static_cast<double>(i) / perJet);
             const double out = 10 * s.spray * std::sin(std::numbers::pi * (t - 0.55) / 0.45);
-            at.push_back(jet.pointAtPercent(t) + QPointF(side * out, -out / 2));
+            const QPointF drop = jet.pointAtPercent(t) + QPointF(side * out, -out / 2);
+            // None is thrown up against the gauge's dial, where it would seem to touch or pass behind it.
+            const QPointF off = drop - gaugeCentre;
+            if (std::hypot(off.x(), off.y()) > gaugeRadius + 7 + dropRadius)
+                at.push_back(drop);
         }
     }
     return at;
