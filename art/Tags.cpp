@@ -41,8 +41,8 @@ QPointF rotorTop(const Scene& s)
 Tag rotorTag(const QPointF& top)
 {
     Tag tag { "Ротор", "rotor", top, top + QPointF(0, -24) };
-    if (tagCard(tag).intersects(limitCard()))
-        tag.centre.setY(std::max(tag.centre.y(), limitCard().bottom() + tagCard(tag).height() / 2 + 4));
+    if (tagCard(tag).intersects(limitCard().adjusted(-8, -8, 8, 8)))
+        tag.centre.setY(std::max(tag.centre.y(), limitCard().bottom() + tagCard(tag).height() / 2 + 9));
     return tag;
 }
 

@@ -71,16 +71,18 @@ TEST(Tags, NeverOverlapEachOther)
     }
 }
 
-// The rotor's tag, which rides up with it, never hides the name of the cover's limit on the gauge.
+// The rotor's tag, which rides up with it, never hides the name of the cover's limit on the gauge,
+// nor presses against it: a clear gap stays between the two cards.
 TEST(Tags, RotorsTagLeavesTheLimitsNameReadable)
 {
+    const QRectF apart = art::limitCard().adjusted(-6, -6, 6, 6);
     for (const auto& [picture, scene] : everyPicture()) {
         SCOPED_TRACE(picture);
         for (const art::Tag& tag : art::tags(scene))
             if (tag.part == "rotor") {
                 QPainterPath covered = leader(tag);
                 covered.addRect(art::tagCard(tag));
-                EXPECT_FALSE(covered.intersects(art::limitCard()));
+                EXPECT_FALSE(covered.intersects(apart));
             }
     }
 }
