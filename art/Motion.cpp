@@ -235,7 +235,8 @@ std::vector<QPolygonF> levelArrows(const Scene& s)
     if (s.levelRise <= 0)
         return {};
     const double level = std::lerp(normalLevel, highLevel, s.headLevel);
-    return { upArrow(30, level + 16, level - 12, 0.6) };
+    // Left of «Паводок»'s leader, with a gap, so the two never read as one mark.
+    return { upArrow(24, level + 16, level - 12, 0.6) };
 }
 
 std::vector<QLineF> rain(const Scene& s)

@@ -219,6 +219,15 @@ TEST(Tags, FloodTagPointsAtTheRisenWater)
         for (const QLineF& streak : art::motion::rain(s))
             EXPECT_FALSE(art::tagCard(*flood).adjusted(-2, -2, 2, 2).contains(streak.p1()))
                 << "rain falls across the tag";
+        // The rising arrow stands clear of the leader and its dot, so neither reads as part of it.
+        QPainterPath reach = leader(*flood);
+        reach.addEllipse(flood->anchor, 6, 6);
+        reach.addRect(QRectF(flood->anchor, flood->centre).normalized().adjusted(-4, 0, 4, 0));
+        for (const QPolygonF& arrow : art::motion::levelArrows(s)) {
+            QPainterPath shape;
+            shape.addPolygon(arrow);
+            EXPECT_FALSE(shape.intersects(reach)) << "the rising arrow touches the leader";
+        }
     }
     EXPECT_GT(named, 0);
 }
