@@ -98,7 +98,15 @@ void power(QPainter& p, const Scene& s)
     const double pylon = legend.left() - 14;
     const double end = pylon - 7;
     p.setPen(QPen(on ? palette::power : palette::hallWall, 2.5));
-    p.drawLine(QPointF(powerSign.right(), y), QPointF(end - 6, y));
+    if (on) {
+        p.drawLine(QPointF(powerSign.right(), y), QPointF(end - 6, y));
+    } else {
+        // Cut off the grid, the line's switch stands open: why no current goes out.
+        const double gap = (powerSign.right() + end) / 2;
+        p.drawLine(QPointF(powerSign.right(), y), QPointF(gap - 6, y));
+        p.drawLine(QPointF(gap - 6, y), QPointF(gap + 5, y - 8));
+        p.drawLine(QPointF(gap + 6, y), QPointF(end - 6, y));
+    }
     p.setPen(QPen(palette::outline, 1));
     p.setBrush(on ? palette::power : palette::hallWall);
     p.drawPolygon(QPolygonF { { end - 8, y - 5 }, { end, y }, { end - 8, y + 5 } });

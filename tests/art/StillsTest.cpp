@@ -7,6 +7,7 @@
 #include "art/Storyboard.h"
 #include "support/CaseName.h"
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -101,5 +102,30 @@ TEST(Stills, SeatedCoverHalvesArePlain)
             for (int y = static_cast<int>(half.y) - 2; y <= static_cast<int>(half.y) + 2; ++y)
                 marked += !nearColour(frame.pixel(x, y), art::palette::cover, 12);
         EXPECT_EQ(marked, 0) << "pixels not the cover's colour across the half's middle";
+    }
+}
+
+// The line from the power sign to the grid runs whole while current goes out, and stands broken by an
+// open switch in every frame that sends none: the picture shows why the current is lost.
+TEST(Pictures, GridLineBreaksOnlyWhileNoCurrentGoesOut)
+{
+    const QRectF sign = art::layout::powerSign;
+    const int y = static_cast<int>(sign.center().y());
+    for (int n = 0; n < art::frameCount; ++n) {
+        SCOPED_TRACE(n);
+        const art::Scene s = art::frameScene(n);
+        const QImage frame = loadFrame(n);
+        const QColor line = s.power > 0 ? art::palette::power : art::palette::hallWall;
+        int gap = 0;
+        int widest = 0;
+        for (int x = static_cast<int>(sign.right()) + 3; x < static_cast<int>(art::layout::legend.left()) - 32; ++x) {
+            gap = nearColour(frame.pixel(x, y), line, 40) ? 0 : gap + 1;
+            widest = std::max(widest, gap);
+        }
+        if (s.power > 0) {
+            EXPECT_EQ(widest, 0) << "the live line is broken";
+        } else {
+            EXPECT_GE(widest, 5) << "no current goes out, yet the line runs whole";
+        }
     }
 }
