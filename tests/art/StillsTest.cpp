@@ -5,11 +5,15 @@
 #include "art/Palette.h"
 #include "art/Renderer.h"
 #include "art/Storyboard.h"
+#include "art/Tags.h"
 #include "support/CaseName.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -128,4 +132,33 @@ TEST(Pictures, GridLineBreaksOnlyWhileNoCurrentGoesOut)
             EXPECT_GE(widest, 5) << "no current goes out, yet the line runs whole";
         }
     }
+}
+
+// The cover's halves lying in the flood keep the steel's own colour, the key's, and not a mix of it
+// with the water's that the key never names.
+TEST(Stills, CoverHalvesInTheFloodKeepTheirColour)
+{
+    int looked = 0;
+    for (int n = 0; n < art::frameCount; ++n) {
+        const art::Scene s = art::frameScene(n);
+        if (s.coverOut < 1 || s.hallWater <= 0)
+            continue;
+        SCOPED_TRACE(n);
+        const QImage frame = loadFrame(n);
+        const std::vector<art::Tag> all = art::tags(s);
+        for (const art::motion::Pose& half : art::motion::coverPoses(s))
+            for (const double along : { -8.0, 8.0 }) {
+                const double a = half.angle * std::numbers::pi / 180;
+                const QPointF at(half.x + along * std::cos(a), half.y + along * std::sin(a));
+                const bool tagged = std::any_of(all.begin(), all.end(), [&](const art::Tag& t) {
+                    return QLineF(t.anchor, at).length() < 5 || art::tagCard(t).contains(at);
+                });
+                if (tagged || at.y() < art::layout::floorY - s.hallWater)
+                    continue;
+                ++looked;
+                EXPECT_TRUE(nearColour(frame.pixel(at.toPoint()), art::palette::cover, 16))
+                    << "the half at (" << at.x() << ", " << at.y() << ") is tinted by the flood";
+            }
+    }
+    EXPECT_GE(looked, 10);
 }
