@@ -80,7 +80,7 @@ inline constexpr QRectF gateHoist { gateX - 5, 80, gateWidth + 10, 9 };
 // A key to the colours and arrows, top right clear of the dome, and the sign of the power sent out, top
 // middle.
 // Its words keep a margin inside its border, and the border one from the picture's edge.
-inline constexpr QRectF legend { 477, 4, 118, 106 };
+inline constexpr QRectF legend { 472, 4, 123, 106 };
 inline constexpr QRectF powerSign { 268, 4, 124, 22 };
 
 QPainterPath conduitPath();

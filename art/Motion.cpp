@@ -212,7 +212,7 @@ double pressureArrowStrength(const Scene& s)
             (s.pressure - pressure::greenEnd) / (pressure::coverLimit + 0.02 - pressure::greenEnd), 0.0, 1.0);
     // Only the water trapped behind the shut outlet still pushes up, under the rotor, until it has
     // carried it off; where the outlet is open the water runs away instead. The gauge reads that push
-    // in the green, and the arrows stay thinner than over the limit.
+    // under the green, and the arrows stay thinner than over the limit.
     const double key = s.rotorOut * static_cast<double>(rotorFlight.size() - 1);
     const bool trapped = s.gateClosed >= 1 && s.intakeClosed < 1;
     return trapped && key <= ridingKeys && (key == 0 || s.spray > 0) ? 0.6 : 0;
@@ -235,7 +235,8 @@ std::vector<QPolygonF> levelArrows(const Scene& s)
     if (s.levelRise <= 0)
         return {};
     const double level = std::lerp(normalLevel, highLevel, s.headLevel);
-    return { upArrow(30, level + 16, level - 12, 0.6) };
+    // Left of «Паводок»'s leader, with a gap, so the two never read as one mark.
+    return { upArrow(24, level + 16, level - 12, 0.6) };
 }
 
 std::vector<QLineF> rain(const Scene& s)
@@ -284,7 +285,11 @@ std::vector<QPointF> drops(const Scene& s)
             // Only the arch above the floor throws drops off.
             const double t = 0.55 + 0.45 * fraction(s.sprayPhase + static_cast<double>(i) / perJet);
             const double out = 10 * s.spray * std::sin(std::numbers::pi * (t - 0.55) / 0.45);
-            at.push_back(jet.pointAtPercent(t) + QPointF(side * out, -out / 2));
+            const QPointF drop = jet.pointAtPercent(t) + QPointF(side * out, -out / 2);
+            // None is thrown up against the gauge's dial, where it would seem to touch or pass behind it.
+            const QPointF off = drop - gaugeCentre;
+            if (std::hypot(off.x(), off.y()) > gaugeRadius + 7 + dropRadius)
+                at.push_back(drop);
         }
     }
     return at;

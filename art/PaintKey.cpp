@@ -54,14 +54,17 @@ void key(QPainter& p)
             { left + swatch - 6, box.bottom() } });
     };
     levelArrow(p, arrowIn(row(4)));
-    // The reservoir's normal level, dashed as on the reservoir.
+    // The reservoir's normal level, dashed as on the reservoir: a surface with water only below it, so
+    // it reads as a level and not as the flow's mark across a full pipe.
+    const QRectF level = row(5);
+    const double surface = level.top() + 3;
     p.setPen(Qt::NoPen);
     p.setBrush(palette::water);
-    p.drawRect(row(5));
-    QPen dashes(palette::waterMark, 1.5, Qt::SolidLine, Qt::FlatCap);
+    p.drawRect(QRectF(QPointF(level.left(), surface), level.bottomRight()));
+    QPen dashes(palette::outline, 1.5, Qt::SolidLine, Qt::FlatCap);
     dashes.setDashPattern({ 2, 1.5 });
     p.setPen(dashes);
-    p.drawLine(QPointF(left + 1, row(5).center().y()), QPointF(left + swatch, row(5).center().y()));
+    p.drawLine(QPointF(left - 1, surface), QPointF(left + swatch + 1, surface));
     redArrow(p, arrowIn(row(6)));
     snappedBolt(p, row(7).center());
 
@@ -89,14 +92,32 @@ void power(QPainter& p, const Scene& s)
         on            ? "Ток в сеть"
             : s.ready ? "Готов к пуску"
                       : "Тока нет");
-    // The line on to the grid, live while power goes out.
+    // The line on to the grid, live while power goes out; it ends at a pylon of the grid, well short of
+    // the key, so it never reads as leading into it.
     const double y = powerSign.center().y();
-    const double end = legend.left() - 6;
+    const double pylon = legend.left() - 14;
+    const double end = pylon - 7;
     p.setPen(QPen(on ? palette::power : palette::hallWall, 2.5));
-    p.drawLine(QPointF(powerSign.right(), y), QPointF(end - 6, y));
+    if (on) {
+        p.drawLine(QPointF(powerSign.right(), y), QPointF(end - 6, y));
+    } else {
+        // Cut off the grid, the line's switch stands open: why no current goes out.
+        const double gap = (powerSign.right() + end) / 2;
+        p.drawLine(QPointF(powerSign.right(), y), QPointF(gap - 6, y));
+        p.drawLine(QPointF(gap - 6, y), QPointF(gap + 5, y - 8));
+        p.drawLine(QPointF(gap + 6, y), QPointF(end - 6, y));
+    }
     p.setPen(QPen(palette::outline, 1));
     p.setBrush(on ? palette::power : palette::hallWall);
     p.drawPolygon(QPolygonF { { end - 8, y - 5 }, { end, y }, { end - 8, y + 5 } });
+    p.setPen(QPen(palette::outline, 1.2));
+    p.setBrush(Qt::NoBrush);
+    const double top = powerSign.top() + 1;
+    const double foot = powerSign.bottom() + 4;
+    p.drawPolyline(QPolygonF { { pylon - 5, foot }, { pylon, top }, { pylon + 5, foot } });
+    p.drawLine(QPointF(pylon - 5, top + 5), QPointF(pylon + 5, top + 5));
+    p.drawLine(QPointF(pylon - 6, top + 10), QPointF(pylon + 6, top + 10));
+    p.drawLine(QPointF(pylon - 3, top + 12), QPointF(pylon + 4, foot - 4));
 }
 
 } // namespace

@@ -114,6 +114,11 @@ void drawHallFlood(QPainter& p, const Scene& s)
     water.lineTo(right, floorY);
     water.lineTo(left, floorY);
     water.closeSubpath();
+    // The cover's halves keep their own colour in the flood, as the key shows steel, rather than a
+    // mix of it and the water's that the key does not name.
+    for (const motion::Part& part : motion::movingParts(s))
+        if (part.name == "cover")
+            water = water.subtracted(part.area);
     QColor colour = palette::water;
     colour.setAlpha(150);
     p.setPen(Qt::NoPen);

@@ -18,7 +18,7 @@ inline constexpr double coverLimit = 0.5;
 // as the key's "high pressure".
 inline double darkness(double reading)
 {
-    const double t = (reading - greenEnd) / (coverLimit + 0.03 - greenEnd);
+    const double t = (reading - greenEnd) / (coverLimit - greenEnd);
     return t < 0 ? 0 : t > 1 ? 1 : t;
 }
 

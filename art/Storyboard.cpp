@@ -172,17 +172,18 @@ Scene rotorExit(int n)
     // The outlet gate comes down over 34 … 38; only from 37, once its edge is in the outflow, does it
     // throttle the running water. Stopping the water throws the pressure up in a sharp surge, far over
     // the cover's limit in 38, and it ebbs from there towards the reservoir's head. The power goes out
-    // with the flow and the runner coasts to a stop. The bolts snap one a frame in the surge, 39 … 42,
-    // the cover straining in its seat, and in 43, the surge still over the limit, it goes and the
-    // pressure with it. Behind the shut gate all the water has one way out, up the pit: it carries the
-    // rotor up, tips it off the water, and it drops back crooked into its pit. Then the intake gate
-    // comes down over 52 … 57, about as slowly as in high water, and the jets die away with it; the
-    // flood stays, as the shut gate keeps it from draining.
+    // with the flow and the runner coasts to a stop. The first bolt snaps at the surge's peak and one a
+    // frame follows, 38 … 41, the cover straining in its seat, and in 42, the surge still over the
+    // limit, it goes and the pressure with it. Behind the shut gate all the water has one way out, up the pit: it
+    // carries the rotor up, tips it off the water, and it drops back crooked into its pit. Then the intake gate comes
+    // down over 52 … 57, about as slowly as in high water, and the jets die away with it; the flood stays, as the shut
+    // gate keeps it from draining.
     constexpr std::array surge { pressure::running, pressure::running, pressure::running, 0.47, 0.78, 0.7, 0.63, 0.57,
         0.53 };
-    // With no way out but up the pit the water still bears on the turbine, more than in high water.
-    constexpr double freePressure = 0.36;
-    constexpr int failure = 43;
+    // Once the cover is open the gauge falls under the green as in high water, a little higher, as the
+    // shut outlet leaves the water no way out but up the pit.
+    constexpr double freePressure = 0.3;
+    constexpr int failure = 42;
     constexpr int intakeFrom = 51;
     constexpr int intakeTo = intakeFrom + 6;
     // Once the gate has stopped the water the runner turns on only on its own momentum.
@@ -210,8 +211,8 @@ Scene rotorExit(int n)
     s.rotorAngle += travelled(33, n, [&](int k) { return normalRotorStep * speed(k); });
     s.power = throughRunner(n) > 0 ? 1 : 0;
     const auto after = static_cast<std::size_t>(n - 34);
-    s.boltsBroken = std::clamp(n - 38, 0, motion::boltCount);
-    s.coverLift = n < failure ? std::max(0, s.boltsBroken - 2) : 0;
+    s.boltsBroken = std::clamp(n - 37, 0, motion::boltCount);
+    s.coverLift = n < failure ? std::max(0, s.boltsBroken - 3) : 0;
     s.coverOut = ramp(n, failure - 1, failure + 6);
     s.pressure = s.coverOut > 0 ? freePressure : after < surge.size() ? surge[after] : pressure::standing;
     s.pitWater = ramp(n, failure - 1, failure + 1);

@@ -3,6 +3,7 @@
 
 #include "art/Layout.h"
 #include "art/Motion.h"
+#include "art/Pressure.h"
 
 #include <algorithm>
 #include <array>
@@ -40,8 +41,8 @@ QPointF rotorTop(const Scene& s)
 Tag rotorTag(const QPointF& top)
 {
     Tag tag { "Ротор", "rotor", top, top + QPointF(0, -24) };
-    if (tagCard(tag).intersects(limitCard()))
-        tag.centre.setY(std::max(tag.centre.y(), limitCard().bottom() + tagCard(tag).height() / 2 + 4));
+    if (tagCard(tag).intersects(limitCard().adjusted(-8, -8, 8, 8)))
+        tag.centre.setY(std::max(tag.centre.y(), limitCard().bottom() + tagCard(tag).height() / 2 + 9));
     return tag;
 }
 
@@ -139,6 +140,12 @@ std::vector<Tag> tags(const Scene& s)
     // the leader runs down between the rain's streaks, right of the rising arrow.
     if (s.inflow > 0 || s.headLevel > 0)
         all.push_back({ "Паводок", "rain", { 40, std::lerp(normalLevel, highLevel, s.headLevel) + 1 }, { 40, 12 } });
+    // The surge of the outlet shut on running water is named beside the gauge that shows it, under its
+    // limit's card, for as long as it holds the reading over the limit; the card reads as the dial's own.
+    if (trapped && s.coverOut == 0 && s.pressure > pressure::coverLimit) {
+        const QPointF under(limitCard().center().x(), limitCard().bottom() + 12);
+        all.push_back({ "гидроудар", "water hammer", under, under });
+    }
     if (const std::optional<Tag> cover = coverTag(s, all))
         all.push_back(*cover);
     return all;

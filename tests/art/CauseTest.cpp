@@ -185,6 +185,45 @@ TEST(Causes, TheCoverFailsInTheSurgeOfTheShutGate)
     EXPECT_LE(n, shut + 6) << "the cover outlasts the surge";
 }
 
+// The surge is what breaks the cover: the first bolt snaps at the surge's peak and every other one
+// while the gauge still stands well over the limit, not as the reading ebbs back.
+TEST(Causes, BoltsSnapFromTheSurgesPeak)
+{
+    int peak = 34;
+    for (int n = 34; n <= 68; ++n)
+        if (art::frameScene(n).pressure > art::frameScene(peak).pressure)
+            peak = n;
+    EXPECT_EQ(art::frameScene(peak - 1).boltsBroken, 0) << "a bolt snaps before the surge's peak in " << peak;
+    EXPECT_GT(art::frameScene(peak).boltsBroken, 0) << "no bolt snaps at the surge's peak in " << peak;
+    for (int n = 34; n <= 68; ++n) {
+        SCOPED_TRACE(n);
+        const art::Scene now = art::frameScene(n);
+        if (now.boltsBroken > before(n, 34).boltsBroken) {
+            EXPECT_GT(now.pressure, art::pressure::coverLimit + 0.05) << "a bolt snaps as the surge ebbs";
+        }
+    }
+}
+
+// Once the cover is open both runs tell one story: the water escapes up the pit and the gauge falls
+// under the green, never reading normal in the flooded hall; in standing water it stays a little
+// higher, as the shut outlet leaves the water no other way out.
+TEST(Causes, GaugeFallsUnderTheGreenOnceTheCoverIsOpen)
+{
+    std::vector<double> released;
+    for (const auto& [first, last] : accidents) {
+        int n = first;
+        while (n <= last && art::frameScene(n).coverOut == 0)
+            ++n;
+        ASSERT_LE(n, last) << "the cover never goes";
+        released.push_back(art::frameScene(n).pressure);
+        for (; n <= last; ++n) {
+            SCOPED_TRACE(n);
+            EXPECT_LT(art::frameScene(n).pressure, art::pressure::greenStart) << "the gauge reads normal in the flood";
+        }
+    }
+    EXPECT_GT(released[1], released[0] + 0.03) << "standing water reads no higher than high water once released";
+}
+
 // Water at rest bears the whole head, a little more than running water, which loses some to the flow;
 // both read in the green, with a visible margin under the cover's limit. What is dangerous is the
 // outlet shut on water running in through the open intake: over the limit while the cover holds.

@@ -123,9 +123,12 @@ TEST(Motion, RotorAndShaftEndResting)
     EXPECT_EQ(art::frameScene(art::frameCount - 2).rotorOut, last.rotorOut) << "the rotor still moves at the end";
 }
 
-// The jets and their drops stay clear of the gauge's dial, so none seems to run behind it.
+// The jets and their drops stay clear of the gauge's dial with a visible gap, so none seems to run
+// behind it or to touch its rim.
 TEST(Motion, WaterStaysClearOfTheGauge)
 {
+    QPainterPath margin;
+    margin.addEllipse(art::layout::gaugeCentre, art::layout::gaugeRadius + 5, art::layout::gaugeRadius + 5);
     for (int n = 0; n < art::frameCount; ++n) {
         SCOPED_TRACE(n);
         QPainterPath water;
@@ -138,5 +141,6 @@ TEST(Motion, WaterStaysClearOfTheGauge)
         }
         ASSERT_FALSE(gauge.isEmpty());
         EXPECT_FALSE(water.intersects(gauge)) << "water runs across the gauge";
+        EXPECT_FALSE(water.intersects(margin)) << "water touches the gauge's rim";
     }
 }

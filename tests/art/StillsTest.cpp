@@ -5,10 +5,15 @@
 #include "art/Palette.h"
 #include "art/Renderer.h"
 #include "art/Storyboard.h"
+#include "art/Tags.h"
 #include "support/CaseName.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -82,7 +87,7 @@ TEST(Pictures, KeyKeepsAMarginInsideAndOut)
         const QImage frame = loadFrame(n);
         int ink = 0;
         for (int y = static_cast<int>(key.top()) + 2; y < static_cast<int>(key.bottom()) - 2; ++y)
-            for (int x = static_cast<int>(key.right()) - 5; x < static_cast<int>(key.right()) - 1; ++x)
+            for (int x = static_cast<int>(key.right()) - 7; x < static_cast<int>(key.right()) - 1; ++x)
                 ink += qGray(frame.pixel(x, y)) < 200;
         EXPECT_EQ(ink, 0) << "letters run up to the key's border";
     }
@@ -102,4 +107,58 @@ TEST(Stills, SeatedCoverHalvesArePlain)
                 marked += !nearColour(frame.pixel(x, y), art::palette::cover, 12);
         EXPECT_EQ(marked, 0) << "pixels not the cover's colour across the half's middle";
     }
+}
+
+// The line from the power sign to the grid runs whole while current goes out, and stands broken by an
+// open switch in every frame that sends none: the picture shows why the current is lost.
+TEST(Pictures, GridLineBreaksOnlyWhileNoCurrentGoesOut)
+{
+    const QRectF sign = art::layout::powerSign;
+    const int y = static_cast<int>(sign.center().y());
+    for (int n = 0; n < art::frameCount; ++n) {
+        SCOPED_TRACE(n);
+        const art::Scene s = art::frameScene(n);
+        const QImage frame = loadFrame(n);
+        const QColor line = s.power > 0 ? art::palette::power : art::palette::hallWall;
+        int gap = 0;
+        int widest = 0;
+        for (int x = static_cast<int>(sign.right()) + 3; x < static_cast<int>(art::layout::legend.left()) - 32; ++x) {
+            gap = nearColour(frame.pixel(x, y), line, 40) ? 0 : gap + 1;
+            widest = std::max(widest, gap);
+        }
+        if (s.power > 0) {
+            EXPECT_EQ(widest, 0) << "the live line is broken";
+        } else {
+            EXPECT_GE(widest, 5) << "no current goes out, yet the line runs whole";
+        }
+    }
+}
+
+// The cover's halves lying in the flood keep the steel's own colour, the key's, and not a mix of it
+// with the water's that the key never names.
+TEST(Stills, CoverHalvesInTheFloodKeepTheirColour)
+{
+    int looked = 0;
+    for (int n = 0; n < art::frameCount; ++n) {
+        const art::Scene s = art::frameScene(n);
+        if (s.coverOut < 1 || s.hallWater <= 0)
+            continue;
+        SCOPED_TRACE(n);
+        const QImage frame = loadFrame(n);
+        const std::vector<art::Tag> all = art::tags(s);
+        for (const art::motion::Pose& half : art::motion::coverPoses(s))
+            for (const double along : { -8.0, 8.0 }) {
+                const double a = half.angle * std::numbers::pi / 180;
+                const QPointF at(half.x + along * std::cos(a), half.y + along * std::sin(a));
+                const bool tagged = std::any_of(all.begin(), all.end(), [&](const art::Tag& t) {
+                    return QLineF(t.anchor, at).length() < 5 || art::tagCard(t).contains(at);
+                });
+                if (tagged || at.y() < art::layout::floorY - s.hallWater)
+                    continue;
+                ++looked;
+                EXPECT_TRUE(nearColour(frame.pixel(at.toPoint()), art::palette::cover, 16))
+                    << "the half at (" << at.x() << ", " << at.y() << ") is tinted by the flood";
+            }
+    }
+    EXPECT_GE(looked, 10);
 }

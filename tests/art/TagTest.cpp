@@ -3,6 +3,7 @@
 #include "art/Layout.h"
 #include "art/Motion.h"
 #include "art/Palette.h"
+#include "art/Pressure.h"
 #include "art/Storyboard.h"
 #include "art/Tags.h"
 
@@ -70,16 +71,18 @@ TEST(Tags, NeverOverlapEachOther)
     }
 }
 
-// The rotor's tag, which rides up with it, never hides the name of the cover's limit on the gauge.
+// The rotor's tag, which rides up with it, never hides the name of the cover's limit on the gauge,
+// nor presses against it: a clear gap stays between the two cards.
 TEST(Tags, RotorsTagLeavesTheLimitsNameReadable)
 {
+    const QRectF apart = art::limitCard().adjusted(-6, -6, 6, 6);
     for (const auto& [picture, scene] : everyPicture()) {
         SCOPED_TRACE(picture);
         for (const art::Tag& tag : art::tags(scene))
             if (tag.part == "rotor") {
                 QPainterPath covered = leader(tag);
                 covered.addRect(art::tagCard(tag));
-                EXPECT_FALSE(covered.intersects(art::limitCard()));
+                EXPECT_FALSE(covered.intersects(apart));
             }
     }
 }
@@ -216,6 +219,37 @@ TEST(Tags, FloodTagPointsAtTheRisenWater)
         for (const QLineF& streak : art::motion::rain(s))
             EXPECT_FALSE(art::tagCard(*flood).adjusted(-2, -2, 2, 2).contains(streak.p1()))
                 << "rain falls across the tag";
+        // The rising arrow stands clear of the leader and its dot, so neither reads as part of it.
+        QPainterPath reach = leader(*flood);
+        reach.addEllipse(flood->anchor, 6, 6);
+        reach.addRect(QRectF(flood->anchor, flood->centre).normalized().adjusted(-4, 0, 4, 0));
+        for (const QPolygonF& arrow : art::motion::levelArrows(s)) {
+            QPainterPath shape;
+            shape.addPolygon(arrow);
+            EXPECT_FALSE(shape.intersects(reach)) << "the rising arrow touches the leader";
+        }
     }
     EXPECT_GT(named, 0);
+}
+
+// «гидроудар» names the surge beside the gauge that shows it, in exactly the frames where the shut
+// outlet holds the reading over the cover's limit with the cover still seated, and nowhere else.
+TEST(Tags, WaterHammerIsNamedWhileTheSurgeHolds)
+{
+    int surging = 0;
+    for (const auto& [picture, scene] : everyPicture()) {
+        SCOPED_TRACE(picture);
+        const std::vector<art::Tag> all = art::tags(scene);
+        const auto hammer
+            = std::find_if(all.begin(), all.end(), [](const art::Tag& t) { return t.text == "гидроудар"; });
+        const bool surge = scene.gateClosed >= 1 && scene.intakeClosed < 1 && scene.coverOut == 0
+            && scene.pressure > art::pressure::coverLimit;
+        surging += surge;
+        EXPECT_EQ(hammer != all.end(), surge);
+        if (hammer != all.end()) {
+            const QPointF off = hammer->centre - art::layout::gaugeCentre;
+            EXPECT_LT(std::hypot(off.x(), off.y()), 100) << "the surge is named far from the gauge";
+        }
+    }
+    EXPECT_GE(surging, 3);
 }

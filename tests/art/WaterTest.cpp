@@ -3,6 +3,7 @@
 #include "art/Layout.h"
 #include "art/Motion.h"
 #include "art/Palette.h"
+#include "art/Pressure.h"
 #include "art/Storyboard.h"
 #include "support/CaseName.h"
 
@@ -211,6 +212,23 @@ TEST(Water, DarkBlueWhereThePressureSnapsTheBolts)
     EXPECT_GT(snapping, 0);
     for (int n = 1; n <= 8; ++n)
         EXPECT_FALSE(darker(n)) << "frame " << n;
+}
+
+// The water turns dark in the frame the red arrows show on the seated cover, not a frame after: the
+// conduit is drawn at least as far towards the dark blue as the arrows are bold.
+TEST(Water, DarkensWithTheArrowsOnTheCover)
+{
+    int pushing = 0;
+    for (int n = 0; n < art::frameCount; ++n) {
+        const art::Scene s = art::frameScene(n);
+        const double push = art::motion::pressureArrowStrength(s);
+        if (s.coverOut > 0 || push <= 0)
+            continue;
+        SCOPED_TRACE(n);
+        ++pushing;
+        EXPECT_GE(art::pressure::darkness(s.pressure), push) << "the arrows push under plainer water";
+    }
+    EXPECT_GE(pushing, 6);
 }
 
 // While the intake is even partly open the reservoir keeps the conduit full; it drains only behind the
