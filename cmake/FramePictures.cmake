@@ -56,9 +56,5 @@ function(kestrum_draw_pictures_with_host_tool)
         # The tool's own build knows when the art changed; the pictures are drawn again only when the tool did.
         BUILD_ALWAYS ON
     )
-    if(arg_BESIDE)
-        kestrum_draw_pictures(${tool} BESIDE ${arg_BESIDE} DEPENDS ${tool} frames_tool)
-    else()
-        kestrum_draw_pictures(${tool} DEPENDS ${tool} frames_tool)
-    endif()
+    kestrum_draw_pictures(${tool} BESIDE "${arg_BESIDE}" DEPENDS ${tool} frames_tool)
 endfunction()
