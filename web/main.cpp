@@ -32,10 +32,11 @@ EMSCRIPTEN_KEEPALIVE const char* kestrum_describe_windows()
 }
 
 // pageDir: the page's folder as the program's file system holds it; pageFile: the page's file name.
-EMSCRIPTEN_KEEPALIVE void kestrum_start(const char* pageDir, const char* pageFile, const char* startPicture)
+EMSCRIPTEN_KEEPALIVE void kestrum_start(const char* pageDir, const char* pageFile)
 {
     form = std::make_unique<TForm1>(pageDir, pageFile);
-    form->showStartPicture(startPicture);
+    // Built into the program's file system where the build put it.
+    form->showStartPicture(KESTRUM_START_PICTURE);
 }
 
 // The file the command will read, or "" for one that reads none.

@@ -605,8 +605,8 @@ var Module = (function () {
         onRuntimeInitialized() {
             program = Module;
             build(JSON.parse(text(program._kestrum_describe_windows())));
-            enqueue(() => runStep(() => '', () => withText(pageDir, (dir) => withText(pageFile, (file) =>
-                withText('/start.bmp', (start) => program._kestrum_start(dir, file, start))))));
+            enqueue(() => runStep(() => '', () =>
+                withText(pageDir, (dir) => withText(pageFile, (file) => program._kestrum_start(dir, file)))));
             focusFirstButton();
         },
         onAbort() {
