@@ -297,6 +297,11 @@ var Module = (function () {
         }
     }
 
+    function showChecked(item, checked) {
+        item.setAttribute('aria-checked', String(checked));
+        item.querySelector('.check').textContent = checked ? '✓' : '';
+    }
+
     function activate(item) {
         if (item.getAttribute('aria-disabled') === 'true')
             return;
@@ -337,8 +342,7 @@ var Module = (function () {
                     li.dataset.command = item.command;
                     li.append(check, caption);
                     if (item.checkable)
-                        li.setAttribute('aria-checked', String(item.checked));
-                    check.textContent = item.checked ? '✓' : '';
+                        showChecked(li, item.checked);
                     li.setAttribute('aria-disabled', String(!item.enabled));
                     li.addEventListener('click', () => activate(li));
                     li.addEventListener('mouseenter', () => li.focus());
@@ -555,9 +559,7 @@ var Module = (function () {
             }
         },
         setChecked(name, checked) {
-            const item = menuItems.get(name);
-            item.setAttribute('aria-checked', String(checked));
-            item.querySelector('.check').textContent = checked ? '✓' : '';
+            showChecked(menuItems.get(name), checked);
         },
         drawPicture(rgba, width, height) {
             picture.width = width;
