@@ -20,24 +20,26 @@ using namespace layout;
 namespace {
 
 // Where a cover half is at each seventh of its flight; the runs key the flight to whole sevenths, one
-// a frame, so no step is longer than about 33 pixels or 40 degrees. The left half swings up about its
-// outer edge into the gap beside the rotor, rises out of the pit along the rotor's side, clear of the
-// water rising along the pit's wall, passes under the gauge and comes to lean against the hall's wall.
-constexpr std::array<Pose, 8> leftFlight { { { 271, 293, 0 }, { 266, 276, -35 }, { 253, 256, -75 }, { 251, 228, -90 },
-    { 250, 196, -92 }, { 236, 176, -100 }, { 218, 178, -108 }, { 213, 186, -110 } } };
-// The right half takes the same way out on its side, turns over and lands flat between the pit and the
-// outlet gate's frame, touching neither.
-constexpr std::array<Pose, 8> rightFlight { { { 329, 293, 0 }, { 334, 276, 35 }, { 347, 256, 75 }, { 349, 228, 90 },
-    { 350, 196, 92 }, { 372, 172, 120 }, { 391, 184, 160 }, { 397, 204.5, 180 } } };
+// a frame, so no step is longer than about 33 pixels or 45 degrees. Torn off its seat, each half
+// tumbles end over end: it turns on edge to pass the rotor in the gap beside it, is thrown up out of
+// the pit on the jets, turns on over and falls flat onto the hall floor beside the pit, under the
+// flood. The left half lies on the narrow floor left of the pit, its middle over the floor, its end
+// jutting out over the pit's edge.
+constexpr std::array<Pose, 8> leftFlight { { { 271, 293, 0 }, { 262, 281, -40 }, { 247, 260, -85 }, { 245, 228, -95 },
+    { 236, 196, -130 }, { 230, 197, -155 }, { 225, 199, -172 }, { 222, 204.5, -180 } } };
+// The right half lands flat between the pit and the outlet gate's frame, touching neither.
+constexpr std::array<Pose, 8> rightFlight { { { 329, 293, 0 }, { 338, 281, 40 }, { 353, 260, 85 }, { 355, 228, 95 },
+    { 366, 198, 125 }, { 382, 198, 150 }, { 392, 200, 168 }, { 397, 204.5, 180 } } };
 
-// The rotor's way out and back, one key a frame: water lifts it straight up until it clears the
-// floor; off the top of the water it tips and drops back into its pit, too wide for it to wedge across,
-// and comes to rest crooked: one corner on the cover's seat, the shaft's end on the runner's hub. The
-// floor beside the pit has no room for it, nor for its shaft.
-constexpr std::array<Pose, 10> rotorFlight { { { 300, 245, 0 }, { 300, 231, 0 }, { 300, 211, 0 }, { 300, 191, 0 },
-    { 300, 175, 0 }, { 310, 196, 10 }, { 316, 220, 18 }, { 322.4, 249, 22 }, { 322.4, 249, 22 }, { 322.4, 249, 22 } } };
+// The rotor's way out and back, one key a frame: water lifts it straight up in even steps until it
+// clears the floor; off the top of the water it tips and drops back into its pit in as even steps,
+// too wide for it to wedge across, and comes to rest crooked: one corner on the cover's seat, the
+// shaft's end on the runner's hub. The floor beside the pit has no room for it, nor for its shaft.
+constexpr std::array<Pose, rotorKeys> rotorFlight { { { 300, 245, 0 }, { 300, 234, 0 }, { 300, 222, 0 },
+    { 300, 210, 0 }, { 300, 199, 0 }, { 300, 188, 0 }, { 300, 178, 0 }, { 306, 196, 6 }, { 311, 214, 11 },
+    { 317, 231, 17 }, { 322.4, 249, 22 } } };
 // While upright the rotor rides on the water rising under it.
-constexpr double ridingKeys = 4;
+constexpr double ridingKeys = 6;
 
 Pose poseAt(std::span<const Pose> flight, double t)
 {

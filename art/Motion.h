@@ -34,6 +34,8 @@ struct Pose {
 // The rotor: where it stands, its outline before the turn and the box around it after, and its
 // outline and its shaft's as drawn.
 Pose rotorPose(const Scene& s);
+// The keys of its way out of the pit and back, which the run shows one a frame.
+inline constexpr int rotorKeys = 11;
 QRectF rotorBody(const Scene& s);
 QRectF rotorRect(const Scene& s);
 QPolygonF rotorOutline(const Scene& s);

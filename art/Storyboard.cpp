@@ -61,6 +61,16 @@ template <class Step> double travelled(int first, int n, Step step)
     return sum;
 }
 
+// The bolts snap one every other frame, so each count of snapped bolts stays long enough to read,
+// and the cover goes as long after the last one.
+constexpr int boltEvery = 2;
+
+int boltsBroken(int n, int failure)
+{
+    const int first = failure - boltEvery * motion::boltCount;
+    return n < first ? 0 : std::min((n - first) / boltEvery + 1, motion::boltCount);
+}
+
 // A red arrow shows the reservoir rising, as strong as the rise from the frame before.
 double rise(double (*level)(int), int n)
 {
@@ -112,31 +122,32 @@ Scene coverEjection(int n)
 {
     // A flood runs into the reservoir over 10 … 17 and it rises all the while, to just under the dam's
     // crest, the rain heaviest while it rises fastest; the pressure at the turbine follows it up, past
-    // the cover's limit in 13, and the cover's bolts snap one a frame as it climbs on, 13 … 16. In 17
-    // the cover goes, the pressure with it, and the unit is cut off the grid. The burst up the pit
-    // throws the halves up on its jets, and they fall back onto the floor as the jets die with the
-    // intake gate coming down, 19 … 24; the runner stops with the flow through it. The hall floods by
-    // degrees up to the door's sill. The outlet gate stays open, so the flood drains back through the
-    // pit, the turbine and the outflow into the lower water, 24 … 27: the hall first, then the pit,
-    // and the conduit, shut off in 24, with them.
+    // the cover's limit in 13, and the cover's bolts snap one every other frame, 13 … 19. In 21 the
+    // cover goes, the pressure with it, and the unit is cut off the grid. The burst up the pit throws
+    // the halves up on its jets, and they fall back onto the floor as the jets die with the intake gate
+    // coming down, 22 … 25. The hall floods up to the door's sill. The outlet gate stays open, so the
+    // water runs away through the runner and the outflow into the lower water, and the flood drains
+    // back the same way, 24 … 27: the hall first, then the pit, and the conduit, shut off in 25, with
+    // them.
     constexpr double highPressure = 0.62;
     // The open outlet lets the water out through the runner as well as up the pit: little is left.
     constexpr double freePressure = 0.24;
-    constexpr int failure = 17;
-    constexpr int intakeFrom = failure + 2;
-    constexpr int intakeTo = intakeFrom + 5;
-    constexpr int hallFull = failure + 5;
+    constexpr int risen = 17;
+    constexpr int failure = 21;
+    constexpr int intakeFrom = failure + 1;
+    constexpr int intakeTo = intakeFrom + 3;
+    constexpr int hallFull = failure + 3;
     constexpr int pitDry = 27;
-    const auto level = [](int k) { return smooth(ramp(k, 9, failure)); };
+    const auto level = [](int k) { return smooth(ramp(k, 9, risen)); };
     const auto intake = [](int k) { return smooth(ramp(k, intakeFrom, intakeTo)); };
-    // With the pit open the water takes the easier way up it, and the flow through the runner dies
-    // away over five frames, as when the outlet gate shuts on it.
-    const auto speed = [&](int k) { return coasting(k, failure + 1); };
+    // The runner, no longer braked by the generator once cut off, coasts to a stop.
+    const auto speed = [&](int k) { return coasting(k, failure); };
     const auto flowStep = [](int k) { return std::lerp(normalFlowStep, tailFlowStep, ramp(k, 9, 18)); };
     // A gate partly lowered barely throttles the flow; only the last of its travel stops it.
     const auto conduitFlow = [&](int k) { return 1 - intake(k) * intake(k); };
-    // While the hall and the pit drain, their water runs out through the outflow.
-    const auto outflow = [&](int k) { return std::max(speed(k), k > failure + 2 && k < pitDry ? 0.5 : 0.0); };
+    // Through the open outlet the water runs away fast, through the runner and the outflow, as long
+    // as there is water in the pit to run.
+    const auto outflow = [&](int k) { return std::max(speed(k), k >= failure && k < pitDry ? 1.0 : 0.0); };
 
     Scene s = normal(1);
     s.conduitFlow = conduitFlow(n);
@@ -148,15 +159,15 @@ Scene coverEjection(int n)
     s.headLevel = level(n);
     s.levelRise = rise(level, n);
     // The rain is as heavy as the rise it feeds: light as it sets in and as it dies away.
-    s.inflow = n > 9 && n <= failure ? std::clamp(8 * (level(n) - level(n - 1)), 0.1, 1.0) : 0;
-    s.boltsBroken = std::clamp(n - (failure - motion::boltCount - 1), 0, motion::boltCount);
+    s.inflow = n > 9 && n <= risen ? std::clamp(8 * (level(n) - level(n - 1)), 0.1, 1.0) : 0;
+    s.boltsBroken = boltsBroken(n, failure);
     s.coverLift = n < failure ? s.boltsBroken : 0;
     s.coverOut = ramp(n, failure - 1, failure + 6);
     // The pressure goes in the frame the cover does: the water is free to leave through the pit.
     s.pressure = s.coverOut > 0 ? freePressure : std::lerp(pressure::running, highPressure, level(n));
     s.power = s.coverOut > 0 ? 0 : 1;
     // The pit fills first, under the halves rising in it; only once it is full, with the halves near
-    // its top, does the water spill over into the hall, and it rises there over four frames.
+    // its top, does the water spill over into the hall.
     s.pitWater = ramp(n, failure - 1, failure + 1) * (1 - ramp(n, pitDry - 2, pitDry));
     s.spray = smooth(ramp(n, failure + 1, failure + 3));
     s.sprayPhase = travelled(failure, n, [](int) { return tailSprayStep; });
@@ -172,19 +183,20 @@ Scene rotorExit(int n)
     // The outlet gate comes down over 34 … 38; only from 37, once its edge is in the outflow, does it
     // throttle the running water. Stopping the water throws the pressure up in a sharp surge, far over
     // the cover's limit in 38, and it ebbs from there towards the reservoir's head. The power goes out
-    // with the flow and the runner coasts to a stop. The first bolt snaps at the surge's peak and one a
-    // frame follows, 38 … 41, the cover straining in its seat, and in 42, the surge still over the
-    // limit, it goes and the pressure with it. Behind the shut gate all the water has one way out, up the pit: it
-    // carries the rotor up, tips it off the water, and it drops back crooked into its pit. Then the intake gate comes
-    // down over 52 … 57, about as slowly as in high water, and the jets die away with it; the flood stays, as the shut
-    // gate keeps it from draining.
-    constexpr std::array surge { pressure::running, pressure::running, pressure::running, 0.47, 0.78, 0.7, 0.63, 0.57,
-        0.53 };
+    // with the flow and the runner coasts to a stop. The first bolt snaps at the surge's peak and one
+    // every other frame follows, 38 … 44, the cover straining in its seat, and in 46, the surge still
+    // over the limit, it goes and the pressure with it. Behind the shut gate all the water has one way
+    // out, up the pit: it carries the rotor up, 47 … 52, tips it off the water, and it drops back
+    // crooked into its pit, 53 … 56. Then the intake gate comes down over 55 … 61, about as slowly as
+    // in high water, and the jets die away with it; the flood stays, as the shut gate keeps it from
+    // draining.
+    constexpr std::array surge { pressure::running, pressure::running, pressure::running, 0.47, 0.78, 0.74, 0.7, 0.66,
+        0.63, 0.6, 0.58, 0.56 };
     // Once the cover is open the gauge falls under the green as in high water, a little higher, as the
     // shut outlet leaves the water no way out but up the pit.
     constexpr double freePressure = 0.3;
-    constexpr int failure = 42;
-    constexpr int intakeFrom = 51;
+    constexpr int failure = 46;
+    constexpr int intakeFrom = 55;
     constexpr int intakeTo = intakeFrom + 6;
     // Once the gate has stopped the water the runner turns on only on its own momentum.
     const auto speed = [](int k) { return coasting(k, 36); };
@@ -211,12 +223,13 @@ Scene rotorExit(int n)
     s.rotorAngle += travelled(33, n, [&](int k) { return normalRotorStep * speed(k); });
     s.power = throughRunner(n) > 0 ? 1 : 0;
     const auto after = static_cast<std::size_t>(n - 34);
-    s.boltsBroken = std::clamp(n - 37, 0, motion::boltCount);
+    s.boltsBroken = boltsBroken(n, failure);
     s.coverLift = n < failure ? std::max(0, s.boltsBroken - 3) : 0;
     s.coverOut = ramp(n, failure - 1, failure + 6);
     s.pressure = s.coverOut > 0 ? freePressure : after < surge.size() ? surge[after] : pressure::standing;
     s.pitWater = ramp(n, failure - 1, failure + 1);
-    s.rotorOut = ramp(n, failure, failure + 9);
+    // One key of the rotor's way a frame.
+    s.rotorOut = ramp(n, failure, failure + motion::rotorKeys - 1);
     s.spray = smooth(ramp(n, failure, failure + 3));
     s.sprayPhase = travelled(failure, n, [](int) { return tailSprayStep; });
     s.hallWater = layout::floodSill * smooth(ramp(n, failure, failure + 5));

@@ -182,7 +182,7 @@ TEST(Causes, TheCoverFailsInTheSurgeOfTheShutGate)
         }
     }
     EXPECT_LE(n, 68) << "the cover never goes";
-    EXPECT_LE(n, shut + 6) << "the cover outlasts the surge";
+    EXPECT_LE(n, shut + 8) << "the cover outlasts the surge";
 }
 
 // The surge is what breaks the cover: the first bolt snaps at the surge's peak and every other one

@@ -87,7 +87,7 @@ TEST_P(Rotor, IsWhereTheStoryPutsIt)
 INSTANTIATE_TEST_SUITE_P(Frames, Rotor,
     testing::Values(RotorCase { "StoppedUnit_0", 0, true }, RotorCase { "NormalStill_1", 1, true },
         RotorCase { "CoverGone_33", 33, true }, RotorCase { "StandingWaterBefore_35", 35, true },
-        RotorCase { "PushedOut_46", 46, false }, RotorCase { "FallenBack_68", 68, true }),
+        RotorCase { "PushedOut_52", 52, false }, RotorCase { "FallenBack_68", 68, true }),
     CaseName {});
 
 // The flying cover, the jets and the flood pass behind the rotor: its face shows whole in every

@@ -79,10 +79,10 @@ TEST(Storyboard, Gate2ComesDownInSightAndStaysShut)
     EXPECT_GE(restingBeforeTheCoverGoes, 3) << "frames that show Gate 2 shut before the cover stirs";
 }
 
-// In both accidents the bolts snap one a frame, in frames that follow one another, and the cover goes
-// in the frame after the last; in standing water the build-up from the gate stirring to the cover
-// going is long enough to follow.
-TEST(Storyboard, BoltsSnapOneAFrameUpToTheFailure)
+// In both accidents the bolts snap one at a time at an even pace, slow enough that each count of
+// snapped bolts stays in sight for more than one frame, and the cover goes as long after the last; in
+// standing water the build-up from the gate stirring to the cover going is long enough to follow.
+TEST(Storyboard, BoltsSnapEvenlyUpToTheFailure)
 {
     for (const auto& [first, last] : { std::pair { 9, 33 }, std::pair { 34, 68 } }) {
         SCOPED_TRACE(first);
@@ -98,9 +98,11 @@ TEST(Storyboard, BoltsSnapOneAFrameUpToTheFailure)
                 failure = n;
         }
         ASSERT_EQ(snaps.size(), static_cast<std::size_t>(art::motion::boltCount)) << testing::PrintToString(snaps);
+        const int pace = snaps[1] - snaps[0];
+        EXPECT_GE(pace, 2) << "a count of snapped bolts shows for a single frame";
         for (std::size_t i = 1; i < snaps.size(); ++i)
-            EXPECT_EQ(snaps[i], snaps[i - 1] + 1) << testing::PrintToString(snaps);
-        EXPECT_EQ(failure, snaps.back() + 1);
+            EXPECT_EQ(snaps[i], snaps[i - 1] + pace) << testing::PrintToString(snaps);
+        EXPECT_EQ(failure, snaps.back() + pace);
     }
     int stirs = 34;
     while (art::frameScene(stirs).gateClosed == 0)

@@ -61,13 +61,13 @@ TEST_P(FlowMarks, ShowOnlyWhereTheWaterMoves)
 INSTANTIATE_TEST_SUITE_P(Frames, FlowMarks,
     testing::Values(MarksCase { "OutflowInNormalOperation", outflow, 1, 8, true },
         MarksCase { "OutflowOnceTheRunnerStandsAfterTheCoverIsOut", outflow, 27, 33, false },
-        MarksCase { "OutflowThroughOpenGate2WhileTheRunnerTurns", outflow, 17, 18, true },
-        MarksCase { "ConduitFeedingTheJetsAfterTheCoverIsOut", conduit, 17, 21, true },
-        MarksCase { "ConduitStillOnceTheIntakeIsShut", conduit, 26, 33, false },
+        MarksCase { "OutflowThroughOpenGate2UntilThePitIsDry", outflow, 17, 26, true },
+        MarksCase { "ConduitFeedingTheJetsAfterTheCoverIsOut", conduit, 17, 23, true },
+        MarksCase { "ConduitStillOnceTheIntakeIsShut", conduit, 25, 33, false },
         MarksCase { "OutflowHeldByGate2", outflow, 39, 68, false },
-        MarksCase { "ConduitHeldByGate2UntilTheCoverGoes", conduit, 37, 42, false },
-        MarksCase { "ConduitRushingIntoThePitOnceTheCoverGoes", conduit, 44, 51, true },
-        MarksCase { "ConduitStillOnceTheIntakeIsShutAgain", conduit, 63, 68, false }),
+        MarksCase { "ConduitHeldByGate2UntilTheCoverGoes", conduit, 37, 45, false },
+        MarksCase { "ConduitRushingIntoThePitOnceTheCoverGoes", conduit, 47, 55, true },
+        MarksCase { "ConduitStillOnceTheIntakeIsShutAgain", conduit, 61, 68, false }),
     CaseName {});
 
 // Where the cover sat, the turbine stands open to the pit, and the pit is brim-full until the flood
@@ -76,8 +76,9 @@ TEST(Water, FillsThePitAndTheOpeningUnderItOnceTheCoverHasLanded)
 {
     const std::vector<QPoint> probes { { static_cast<int>(pit.left()) + 3, static_cast<int>(floorY) + 4 },
         { static_cast<int>(pit.right()) - 3, static_cast<int>(floorY) + 4 },
-        { static_cast<int>(throat.left()) + 8, static_cast<int>(throat.center().y()) },
-        { static_cast<int>(throat.right()) - 8, static_cast<int>(throat.center().y()) } };
+        // Beside the red arrows, which may still push up under a rotor riding on the water.
+        { static_cast<int>(throat.left()) + 4, static_cast<int>(throat.center().y()) },
+        { static_cast<int>(throat.right()) - 4, static_cast<int>(throat.center().y()) } };
     int landed = 0;
     for (int n = 0; n < art::frameCount; ++n) {
         if (art::frameScene(n).coverOut < 1 || art::frameScene(n).pitWater < 1)
