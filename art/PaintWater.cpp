@@ -114,6 +114,14 @@ void drawHallFlood(QPainter& p, const Scene& s)
     water.lineTo(right, floorY);
     water.lineTo(left, floorY);
     water.closeSubpath();
+    // Across the outlet gate's frame the surface lies flat: waves passing over its dark legs and the
+    // leaf's top between them would make the tint there flicker from frame to frame.
+    const QRectF frame(QPointF(gateHoist.left() - 1, 0), QPointF(gateHoist.right() + 1, floorY));
+    QPainterPath still;
+    still.addRect(frame.adjusted(0, floorY - s.hallWater, 0, 0));
+    QPainterPath column;
+    column.addRect(frame);
+    water = water.subtracted(column).united(still);
     // The cover's halves keep their own colour in the flood, as the key shows steel, rather than a
     // mix of it and the water's that the key does not name.
     for (const motion::Part& part : motion::movingParts(s))

@@ -276,3 +276,29 @@ TEST(Water, HighWaterFloodsTheHallOnlyBehindTheRisingHalves)
     }
     EXPECT_GT(flooded, 0);
 }
+
+// Where the flood stands still over the outlet gate's frame, the frame looks the same from frame to
+// frame: no wave runs across its legs to make the water's tint there flicker.
+TEST(Water, FloodOverTheOutletGatesFrameHoldsStill)
+{
+    const QRect frame = gateHoist.toAlignedRect();
+    int compared = 0;
+    for (int n = 35; n < art::frameCount; ++n) {
+        const art::Scene was = art::frameScene(n - 1);
+        const art::Scene now = art::frameScene(n);
+        // A cover half landing beside the frame changes it for a reason of its own.
+        if (now.hallWater <= 0 || now.hallWater != was.hallWater || now.gateClosed != was.gateClosed
+            || now.coverOut != was.coverOut)
+            continue;
+        SCOPED_TRACE(n);
+        ++compared;
+        const QImage before = loadFrame(n - 1);
+        const QImage after = loadFrame(n);
+        int changed = 0;
+        for (int y = static_cast<int>(floorY - now.hallWater) - 4; y < floorY; ++y)
+            for (int x = frame.left(); x <= frame.right(); ++x)
+                changed += before.pixel(x, y) != after.pixel(x, y);
+        EXPECT_EQ(changed, 0) << "pixels of the flooded frame change while the flood stands still";
+    }
+    EXPECT_GE(compared, 5);
+}
