@@ -146,6 +146,11 @@ std::vector<Tag> tags(const Scene& s)
         const QPointF under(limitCard().center().x(), limitCard().bottom() + 12);
         all.push_back({ "гидроудар", "water hammer", under, under });
     }
+    // Through the open outlet the water that broke the cover runs away, through the runner and out into
+    // the lower water: why nothing is left to push the rotor up, as the shut outlet's «выхода нет» says
+    // why it is in standing water.
+    if (s.coverOut > 0 && s.gateClosed <= 0 && s.outflowFlow > 0)
+        all.push_back({ "вода уходит", "outflow", { 468, channelY }, { 468, 390 } });
     if (const std::optional<Tag> cover = coverTag(s, all))
         all.push_back(*cover);
     return all;

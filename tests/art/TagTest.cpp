@@ -253,3 +253,28 @@ TEST(Tags, WaterHammerIsNamedWhileTheSurgeHolds)
     }
     EXPECT_GE(surging, 3);
 }
+
+// Once the cover is open the two accidents part for a reason the tags say: with the outlet open the
+// water is named running away through it, with the outlet shut the water is said to have no way
+// out, while the intake still lets the reservoir in.
+TEST(Tags, SayWhereTheWaterGoesOnceTheCoverIsOpen)
+{
+    int open = 0;
+    int shut = 0;
+    for (int n = 9; n < art::frameCount; ++n) {
+        const art::Scene s = art::frameScene(n);
+        if (s.coverOut <= 0 || s.intakeClosed > 0)
+            continue;
+        SCOPED_TRACE(n);
+        const std::vector<art::Tag> all = art::tags(s);
+        const auto says = [&](const QString& words) {
+            return std::any_of(all.begin(), all.end(), [&](const art::Tag& t) { return t.text.contains(words); });
+        };
+        const bool outletShut = s.gateClosed >= 1;
+        (outletShut ? shut : open)++;
+        EXPECT_EQ(says("вода уходит"), !outletShut);
+        EXPECT_EQ(says("выхода нет"), outletShut);
+    }
+    EXPECT_GT(open, 0);
+    EXPECT_GT(shut, 0);
+}
