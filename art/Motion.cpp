@@ -26,7 +26,7 @@ namespace {
 // flood. The left half lies on the narrow floor left of the pit, its middle over the floor, its end
 // jutting out over the pit's edge.
 constexpr std::array<Pose, 8> leftFlight { { { 271, 293, 0 }, { 262, 281, -40 }, { 247, 260, -85 }, { 245, 228, -95 },
-    { 236, 196, -130 }, { 230, 197, -155 }, { 225, 199, -172 }, { 222, 204.5, -180 } } };
+    { 236, 196, -130 }, { 225, 201, -168 }, { 223, 203, -176 }, { 222, 204.5, -180 } } };
 // The right half lands flat between the pit and the outlet gate's frame, touching neither.
 constexpr std::array<Pose, 8> rightFlight { { { 329, 293, 0 }, { 338, 281, 40 }, { 353, 260, 85 }, { 355, 228, 95 },
     { 366, 198, 125 }, { 382, 198, 150 }, { 392, 200, 168 }, { 397, 204.5, 180 } } };

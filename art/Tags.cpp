@@ -78,16 +78,19 @@ std::optional<Tag> coverTag(const Scene& s, const std::vector<Tag>& others)
     QPainterPath floor;
     floor.addRect(QRectF(QPointF(foundation.left(), floorY), QPointF(pit.left(), floorY + 7)));
     floor.addRect(QRectF(QPointF(pit.right(), floorY), QPointF(foundation.right(), floorY + 7)));
-    // One place until the halves are down, one after, the same in both runs. Seated and flying, the tag
-    // stands high under the dome, left of the gauge's limit card, and its leader drops beside the rotor,
-    // clear of the jets; down, it stands on the hill left of the hall, where the rotor never comes.
-    const QPointF high(234, 96);
-    const QPointF left(150, 160);
-    const bool down = s.coverOut * 7 > 5.5;
+    // One place until the halves are down, one after, the same in both runs, both clear of the gauge's
+    // cards and of the conduit. Seated and flying, the tag stands high under the dome right of the gauge's
+    // limit card, and its leader drops past the rotor's right side into the pit; down, it stands on the
+    // hill left of the hall, below the conduit's bend, where the rotor never comes, and names the half
+    // lying on the floor just inside the wall.
+    // The start picture, built into the program, keeps the card where its committed copy shows it.
+    const QPointF high = s.ready ? QPointF(234, 96) : QPointF(375, 80);
+    const QPointF left(104, 228);
+    const bool down = s.coverOut * 7 > 4.5;
     for (const QPointF spot : { down ? left : high, down ? high : left, QPointF(384, 318), QPointF(150, 232),
-             QPointF(110, 128), QPointF(150, 60), QPointF(250, 60), QPointF(335, 302) })
+             QPointF(110, 128), QPointF(150, 60), QPointF(250, 60), QPointF(335, 302), QPointF(234, 96) })
         for (const motion::Pose& half : halves)
-            for (const double along : { 0.0, -22.0, 22.0, -20.0, 20.0 }) {
+            for (const double along : { 0.0, -22.0, 22.0, -20.0, 20.0, -14.0, 14.0, -8.0, 8.0 }) {
                 const double a = half.angle * std::numbers::pi / 180;
                 const Tag tag { "Крышка", "cover", { half.x + along * std::cos(a), half.y + along * std::sin(a) },
                     spot };
