@@ -278,3 +278,33 @@ TEST(Tags, SayWhereTheWaterGoesOnceTheCoverIsOpen)
     EXPECT_GT(open, 0);
     EXPECT_GT(shut, 0);
 }
+
+// «Крышка» names the cover, not the gauge: in every frame its card keeps well away from the gauge's
+// dial and from the card naming the cover's limit on it, and it never lies over the conduit.
+TEST(Tags, CoversNameStandsApartFromTheGaugeAndOffTheConduit)
+{
+    QPainterPathStroker wide;
+    wide.setWidth(art::layout::conduitWidth + 2 * art::layout::conduitWall);
+    const QPainterPath conduit = wide.createStroke(art::layout::conduitPath());
+    const auto gap = [](const QRectF& a, const QRectF& b) {
+        const double dx = std::max({ 0.0, b.left() - a.right(), a.left() - b.right() });
+        const double dy = std::max({ 0.0, b.top() - a.bottom(), a.top() - b.bottom() });
+        return std::hypot(dx, dy);
+    };
+    const QRectF dial(art::layout::gaugeCentre - QPointF(art::layout::gaugeRadius, art::layout::gaugeRadius),
+        art::layout::gaugeCentre + QPointF(art::layout::gaugeRadius, art::layout::gaugeRadius));
+    int named = 0;
+    for (int n = 0; n < art::frameCount; ++n) {
+        SCOPED_TRACE(n);
+        for (const art::Tag& tag : art::tags(art::frameScene(n))) {
+            if (tag.part != "cover")
+                continue;
+            ++named;
+            const QRectF card = art::tagCard(tag);
+            EXPECT_GE(gap(card, art::limitCard()), 20) << "the cover's name stands by the gauge's limit";
+            EXPECT_GE(gap(card, dial), 20) << "the cover's name stands by the gauge";
+            EXPECT_FALSE(conduit.intersects(card)) << "the cover's name lies over the conduit";
+        }
+    }
+    EXPECT_EQ(named, art::frameCount);
+}
