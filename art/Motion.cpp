@@ -31,13 +31,14 @@ constexpr std::array<Pose, 8> leftFlight { { { 271, 293, 0 }, { 262, 281, -40 },
 constexpr std::array<Pose, 8> rightFlight { { { 329, 293, 0 }, { 338, 281, 40 }, { 353, 260, 85 }, { 355, 228, 95 },
     { 366, 198, 125 }, { 382, 198, 150 }, { 392, 200, 168 }, { 397, 204.5, 180 } } };
 
-// The rotor's way out and back, one key a frame: water lifts it straight up in even steps until it
-// clears the floor; off the top of the water it tips and drops back into its pit in as even steps,
-// too wide for it to wedge across, and comes to rest crooked: one corner on the cover's seat, the
-// shaft's end on the runner's hub. The floor beside the pit has no room for it, nor for its shaft.
+// The rotor's way out and back, one key a frame: water lifts it straight up, slowing at the top, until
+// it clears the floor, its name still fitting between it and the gauge's limit card; off the top of the water it tips
+// and drops back into its pit in as even steps, too wide for it to wedge across, and comes to rest crooked: one corner
+// on the cover's seat, the shaft's end on the runner's hub. The floor beside the pit has no room for it, nor for its
+// shaft.
 constexpr std::array<Pose, rotorKeys> rotorFlight { { { 300, 245, 0 }, { 300, 234, 0 }, { 300, 222, 0 },
-    { 300, 210, 0 }, { 300, 199, 0 }, { 300, 188, 0 }, { 300, 178, 0 }, { 306, 196, 6 }, { 311, 214, 11 },
-    { 317, 231, 17 }, { 322.4, 249, 22 } } };
+    { 300, 210, 0 }, { 300, 199, 0 }, { 300, 190, 0 }, { 300, 183, 0 }, { 306, 200, 6 }, { 311, 216, 11 },
+    { 317, 232, 17 }, { 322.4, 249, 22 } } };
 // While upright the rotor rides on the water rising under it.
 constexpr double ridingKeys = 6;
 

@@ -42,7 +42,7 @@ Tag rotorTag(const QPointF& top)
 {
     Tag tag { "Ротор", "rotor", top, top + QPointF(0, -24) };
     if (tagCard(tag).intersects(limitCard().adjusted(-8, -8, 8, 8)))
-        tag.centre.setY(std::max(tag.centre.y(), limitCard().bottom() + tagCard(tag).height() / 2 + 9));
+        tag.centre.setY(std::max(tag.centre.y(), limitCard().bottom() + tagCard(tag).height() / 2 + 7));
     return tag;
 }
 

@@ -308,3 +308,36 @@ TEST(Tags, CoversNameStandsApartFromTheGaugeAndOffTheConduit)
     }
     EXPECT_EQ(named, art::frameCount);
 }
+
+// «Ротор» never covers the rotor it names, and it moves no further from one frame to the next than any
+// corner of the rotor does: it follows its part and never hops on its own.
+TEST(Tags, RotorsNameStaysOffTheRotorAndMovesOnlyWithIt)
+{
+    const auto rotorCard = [](const art::Scene& s) {
+        for (const art::Tag& tag : art::tags(s))
+            if (tag.part == "rotor")
+                return art::tagCard(tag);
+        return QRectF();
+    };
+    for (const auto& [first, last] : { std::pair { 1, 8 }, std::pair { 9, 33 }, std::pair { 34, 68 } })
+        for (int n = first; n <= last; ++n) {
+            SCOPED_TRACE(n);
+            const art::Scene now = art::frameScene(n);
+            const QRectF card = rotorCard(now);
+            ASSERT_FALSE(card.isNull());
+            QPainterPath rotor;
+            rotor.addPolygon(art::motion::rotorOutline(now));
+            EXPECT_FALSE(rotor.intersects(card)) << "the rotor's name covers the rotor";
+            if (n == first)
+                continue;
+            const art::Scene was = art::frameScene(n - 1);
+            // As far as the rotor's corner that moves furthest.
+            const QPolygonF from = art::motion::rotorOutline(was);
+            const QPolygonF to = art::motion::rotorOutline(now);
+            double rotorStep = 0;
+            for (int i = 0; i < from.size(); ++i)
+                rotorStep = std::max(rotorStep, QLineF(from[i], to[i]).length());
+            const double cardStep = QLineF(rotorCard(was).center(), card.center()).length();
+            EXPECT_LE(cardStep, rotorStep + 1e-9) << "the rotor's name hops " << cardStep << " px";
+        }
+}
