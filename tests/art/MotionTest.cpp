@@ -144,3 +144,25 @@ TEST(Motion, WaterStaysClearOfTheGauge)
         EXPECT_FALSE(water.intersects(margin)) << "water touches the gauge's rim";
     }
 }
+
+// A torn-off half is steel: it comes to rest lying flat on the hall floor, under the flood where there is
+// one, neither standing on end nor floating at the surface.
+TEST(Motion, CoverHalvesEndFlatOnTheFloor)
+{
+    for (const int last : { 33, 68 }) {
+        SCOPED_TRACE(last);
+        const art::Scene s = art::frameScene(last);
+        for (const art::motion::Pose& half : art::motion::coverPoses(s)) {
+            EXPECT_EQ(std::fmod(std::abs(half.angle), 180), 0) << "a half does not lie flat";
+            // Within the outline's half pixel.
+            EXPECT_NEAR(half.y + art::motion::coverThickness / 2, art::layout::floorY, 0.5)
+                << "a half does not lie on the floor";
+            EXPECT_TRUE(half.x < art::layout::pit.left() || half.x > art::layout::pit.right())
+                << "a half's middle is over the pit at " << half.x;
+            if (s.hallWater > 0) {
+                EXPECT_GT(half.y - art::motion::coverThickness / 2, art::layout::floorY - s.hallWater)
+                    << "a half reaches the flood's surface";
+            }
+        }
+    }
+}

@@ -2,6 +2,7 @@
 #include "art/Storyboard.h"
 
 #include "art/Motion.h"
+#include "art/Pressure.h"
 
 #include <stdexcept>
 #include <string>
@@ -111,4 +112,29 @@ TEST(Storyboard, BoltsSnapEvenlyUpToTheFailure)
     while (art::frameScene(goes).coverOut == 0)
         ++goes;
     EXPECT_GE(goes - stirs, 7) << "from Gate 2 stirring to the cover going";
+}
+
+// Each of the failure's key states stays long enough to read at the program's speeds: the surge over the
+// limit with the cover still seated, the halves' flight and, in standing water, the rotor's rise.
+TEST(Storyboard, KeyStatesLastLongEnoughToRead)
+{
+    constexpr int enough = 6;
+    for (const auto& [first, last] : { std::pair { 9, 33 }, std::pair { 34, 68 } }) {
+        SCOPED_TRACE(first);
+        int flying = 0;
+        for (int n = first; n <= last; ++n) {
+            const double out = art::frameScene(n).coverOut;
+            flying += out > 0 && out < 1;
+        }
+        EXPECT_GE(flying, enough) << "frames of the halves' flight";
+    }
+    int surging = 0;
+    int rising = 0;
+    for (int n = 34; n <= 68; ++n) {
+        const art::Scene now = art::frameScene(n);
+        surging += now.gateClosed >= 1 && now.coverOut == 0 && now.pressure > art::pressure::coverLimit;
+        rising += art::motion::rotorPose(now).y < art::motion::rotorPose(art::frameScene(n - 1)).y;
+    }
+    EXPECT_GE(surging, enough) << "frames of the surge over the limit with the cover seated";
+    EXPECT_GE(rising, enough) << "frames of the rotor rising";
 }
