@@ -20,15 +20,16 @@ using namespace layout;
 namespace {
 
 // Where a cover half is at each seventh of its flight; the runs key the flight to whole sevenths, one
-// a frame, so no step is longer than about 33 pixels or 45 degrees. Torn off its seat, each half
-// tumbles end over end: it turns on edge to pass the rotor in the gap beside it, is thrown up out of
+// a frame, so no step is longer than about 33 pixels or 45 degrees. Torn off its seat, each half is
+// lifted whole, both ends off the seat, up to the rotor's bottom; then it tumbles end over end: it
+// turns on edge to pass the rotor in the gap beside it, is thrown up out of
 // the pit on the jets, turns on over and falls flat onto the hall floor beside the pit, under the
 // flood. The left half lies on the narrow floor left of the pit, its middle over the floor, its end
 // jutting out over the pit's edge.
-constexpr std::array<Pose, 8> leftFlight { { { 271, 293, 0 }, { 262, 281, -40 }, { 247, 260, -85 }, { 245, 228, -95 },
+constexpr std::array<Pose, 8> leftFlight { { { 271, 293, 0 }, { 266, 278, -18 }, { 248, 258, -60 }, { 245, 228, -95 },
     { 236, 196, -130 }, { 225, 201, -168 }, { 223, 203, -176 }, { 222, 204.5, -180 } } };
 // The right half lands flat between the pit and the outlet gate's frame, touching neither.
-constexpr std::array<Pose, 8> rightFlight { { { 329, 293, 0 }, { 338, 281, 40 }, { 353, 260, 85 }, { 355, 228, 95 },
+constexpr std::array<Pose, 8> rightFlight { { { 329, 293, 0 }, { 334, 278, 18 }, { 352, 258, 60 }, { 355, 228, 95 },
     { 366, 198, 125 }, { 382, 198, 150 }, { 392, 200, 168 }, { 397, 204.5, 180 } } };
 
 // The rotor's way out and back, one key a frame: water lifts it straight up, slowing at the top, until

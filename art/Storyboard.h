@@ -13,9 +13,9 @@ inline constexpr int frameCount = app::frames::Count;
 //   0        the stopped unit: both gates shut, conduit and turbine drained, rotor idle
 //   1 … 8    normal operation; 8 → 1 is one more even step
 //   9 … 33   high water: the reservoir rises, the pressure passes the cover's limit, its bolts snap, the
-//            cover goes and water floods the hall; 27 … 33 repeat
-//   34 … 68  standing water: the outlet gate shuts on the running water, the surge knocks the cover out
-//            and throws the rotor out of its pit onto the floor
+//            cover goes, water floods the hall and runs away through the open outlet; 27 … 33 repeat
+//   34 … 68  standing water: the outlet gate shuts on the running water, the surge knocks the cover out,
+//            and the trapped water lifts the rotor out of its pit and drops it back crooked into it
 // Every run's first frame is one even step on from the frame shown before it.
 Scene frameScene(int n);
 
