@@ -168,8 +168,7 @@ QFont keyFont()
 
 QRectF limitCard()
 {
-    return { gaugeCentre.x() + gaugeRadius + 8, gaugeCentre.y() - 12,
-        QFontMetricsF(tagFont()).horizontalAdvance("предел крышки") + 8, 15 };
+    return { limitCardTopLeft, QSizeF(QFontMetricsF(tagFont()).horizontalAdvance("предел крышки") + 8, 15) };
 }
 
 QRectF tagCard(const Tag& tag)
