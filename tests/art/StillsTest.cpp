@@ -73,6 +73,11 @@ INSTANTIATE_TEST_SUITE_P(Pictures, Stills,
         Probe { "Stopped_Gate2ShutsTheOutflow", 0, { 430, 364 }, art::palette::gate },
         Probe { "Stopped_TailWaterBeyondGate2", 0, { 470, 364 }, art::palette::water },
         // Standing water: the stretch Gate 2 blocks is as dark as the pressed water in the conduit.
+        // Raised, Gate 2 leaves its slot open to the outflow, which fills it up to the lower water's level.
+        Probe { "Running_Gate2SlotHoldsTheLowerWater", 1, { 430, 330 }, art::palette::water },
+        // The generator's stator stands either side of the rotor, steel with copper in its slots.
+        Probe { "Stopped_StatorLeftOfTheRotor", 0, { 250, 247 }, art::palette::steel },
+        Probe { "Running_StatorRightOfTheRotor", 1, { 350, 244 }, art::palette::steel },
         Probe { "HeldWater_DarkBeforeGate2", 38, { 400, 364 }, art::palette::pressedWater },
         Probe { "HeldWater_LightBeyondGate2", 38, { 470, 364 }, art::palette::water }),
     CaseName {});
