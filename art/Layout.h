@@ -39,9 +39,11 @@ inline constexpr double archPen = 9;
 inline constexpr double doorTop = 148;
 inline constexpr double floodSill = 22;
 // The pressure gauge on the hall's left wall, on a pipe from the conduit where it enters the hall,
-// just before the turbine.
-inline constexpr QPointF gaugeCentre { 217, 128 };
-inline constexpr double gaugeRadius = 17;
+// just before the turbine; its dial is large enough to carry numbers.
+inline constexpr QPointF gaugeCentre { 210, 127 };
+inline constexpr double gaugeRadius = 20;
+// Where the card naming the cover's limit on the dial stands, right of the dial's top.
+inline constexpr QPointF limitCardTopLeft { 242, 116 };
 inline constexpr QPointF gaugeTap { 184, 254 };
 
 // The rotor's pit in the hall floor, the cover seat at its bottom, and the rotor at home in it; the

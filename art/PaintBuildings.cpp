@@ -91,6 +91,26 @@ void door(QPainter& p, const Scene& s)
     p.drawPolygon(stair);
 }
 
+// The generator's stator: in section, a steel block either side of the rotor at home, a narrow air gap
+// from its poles, with the slots of its winding facing them. It stays put whatever the rotor does.
+void stator(QPainter& p)
+{
+    constexpr double gap = 3;
+    constexpr double depth = 9;
+    const double top = rotorHome.top() + 3;
+    const double bottom = rotorHome.bottom() - 3;
+    for (const double side : { -1.0, 1.0 }) {
+        const double inner = side < 0 ? rotorHome.left() - gap : rotorHome.right() + gap;
+        const QRectF block = QRectF(QPointF(inner, top), QPointF(inner + side * depth, bottom)).normalized();
+        outlined(p, palette::steel, 1);
+        p.drawRect(block);
+        // The winding's copper, as the poles' coils.
+        p.setPen(QPen(palette::rotorPole, 2, Qt::SolidLine, Qt::FlatCap));
+        for (double y = top + 5; y < bottom - 3; y += 6)
+            p.drawLine(QPointF(inner + side, y), QPointF(inner + side * depth / 2, y));
+    }
+}
+
 // The outlet gate's hoist: a frame standing over its slot, a winch on top.
 void gateFrame(QPainter& p)
 {
@@ -141,6 +161,7 @@ void drawHall(QPainter& p, const Scene& s)
         p.setBrush(palette::water);
         p.drawRect(QRectF(QPointF(pit.left() + 2, top), QPointF(pit.right() - 2, pit.bottom())));
     }
+    stator(p);
     // The generator's housing is steel: the water fills it and stands round what is in it, and its
     // walls stay in sight.
     p.setPen(QPen(palette::steel, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
@@ -150,7 +171,12 @@ void drawHall(QPainter& p, const Scene& s)
     p.drawRect(pit);
 
     outlined(p, mix(palette::pitInside, palette::outline, 0.5), 1);
-    p.drawRect(QRectF(gateX - 2, floorY, gateWidth + 4, channelY - conduitWidth / 2 - floorY));
+    const QRectF slot(gateX - 2, floorY, gateWidth + 4, channelY - conduitWidth / 2 - floorY);
+    p.drawRect(slot);
+    // Open to the outflow below, the slot holds the lower water up to its level around the leaf.
+    p.setPen(Qt::NoPen);
+    p.setBrush(palette::water);
+    p.drawRect(QRectF(QPointF(slot.left() + 1, layout::tailWater.top() + 2), slot.bottomRight() + QPointF(-1, 1)));
     gateFrame(p);
 }
 

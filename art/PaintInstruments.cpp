@@ -6,8 +6,10 @@
 #include "art/Pressure.h"
 #include "art/Tags.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -18,10 +20,11 @@ using namespace layout;
 
 namespace {
 
-// Degrees clockwise from straight up, over a 270° dial.
+// Degrees clockwise from straight up, over the dial's upper half: 0 at the left, the cover's limit on
+// top, full scale at the right, so the numbers stand well apart and the half below holds the unit.
 double dialAngle(double reading)
 {
-    return -135 + 270 * reading;
+    return -90 + 180 * reading;
 }
 
 QPointF onDial(double reading, double radius)
@@ -34,7 +37,7 @@ QPointF onDial(double reading, double radius)
 void dialArc(QPainter& p, double radius, double from, double to)
 {
     const QRectF box(gaugeCentre - QPointF(radius, radius), gaugeCentre + QPointF(radius, radius));
-    p.drawArc(box, static_cast<int>(16 * (90 - dialAngle(from))), static_cast<int>(-16 * 270 * (to - from)));
+    p.drawArc(box, static_cast<int>(16 * (90 - dialAngle(from))), static_cast<int>(-16 * 180 * (to - from)));
 }
 
 // The pipe that brings the pressure from the conduit, just before the turbine, up the wall.
@@ -67,8 +70,20 @@ void gauge(QPainter& p, const Scene& s)
     p.setPen(QPen(palette::outline, 1));
     for (int tick = 0; tick <= 10; ++tick)
         p.drawLine(onDial(tick / 10.0, gaugeRadius - 1), onDial(tick / 10.0, gaugeRadius - (tick % 5 == 0 ? 6 : 3)));
+    // Numbers in bar at the long ticks: normal service reads about 4, the cover's limit 5, so the limit
+    // is seen to be a modest margin over normal and not a far-off red.
+    QFont digits = tagFont();
+    digits.setPixelSize(9);
+    p.setFont(digits);
+    p.setPen(palette::labelText);
+    // The ends' numbers stand under their ticks, where a needle at rest does not hide the 0, and the unit
+    // under them.
+    const std::array<std::pair<QPointF, QString>, 4> numbers { { { { -8, 4.5 }, "0" }, { { 0, -9 }, "5" },
+        { { 8, 4.5 }, "10" }, { { 0, 12.5 }, "бар" } } };
+    for (const auto& [at, text] : numbers)
+        p.drawText(QRectF(gaugeCentre + at - QPointF(10, 5), QSizeF(20, 10)), Qt::AlignCenter, text);
     p.setPen(QPen(palette::pressureArrow, 2.5, Qt::SolidLine, Qt::FlatCap));
-    const QPointF limitOut = onDial(pressure::coverLimit, gaugeRadius + 5);
+    const QPointF limitOut = onDial(pressure::coverLimit, gaugeRadius);
     p.drawLine(onDial(pressure::coverLimit, gaugeRadius - 8), limitOut);
     // Named beside the dial, on a leader from its mark.
     p.setFont(tagFont());

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace art::paint {
@@ -76,22 +77,28 @@ void key(QPainter& p)
 // Lit while the generator sends power out, grey once it no longer does.
 void power(QPainter& p, const Scene& s)
 {
+    const bool on = s.power > 0;
+    const bool stopped = !on && !s.ready && !s.conduitFull;
+    const QString text = powerSignText(s);
+    p.setFont(tagFont());
+    const QRectF words = QFontMetricsF(tagFont()).boundingRect(QRectF(), Qt::AlignCenter, text);
+    QRectF sign = powerSign;
+    // It grows to the left and down only, hung on the same wires, and the line to the grid leaves it where
+    // it always does.
+    if (stopped)
+        sign.adjust(
+            -std::max(0.0, words.width() + 30 - sign.width()), 0, 0, std::max(0.0, words.height() + 6 - sign.height()));
     p.setPen(QPen(palette::outline, 1.5));
     for (const double x : { powerSign.center().x() - 8, powerSign.center().x() + 8 })
-        p.drawLine(QPointF(x, powerSign.bottom()), QPointF(x, archTop));
-    const bool on = s.power > 0;
+        p.drawLine(QPointF(x, sign.bottom()), QPointF(x, archTop));
     outlined(p, on ? palette::powerSign : palette::labelBox, 1);
-    p.drawRoundedRect(powerSign, 3, 3);
-    const QRectF bolt(powerSign.left() + 6, powerSign.top() + 3, 12, powerSign.height() - 6);
+    p.drawRoundedRect(sign, 3, 3);
+    const QRectF bolt(sign.left() + 6, sign.top() + 3, 12, powerSign.height() - 6);
     p.setPen(QPen(palette::outline, 1));
     p.setBrush(on ? mix(palette::powerSign, palette::power, std::clamp(s.power, 0.3, 1.0)) : palette::labelBox);
     p.drawPolygon(lightning(bolt));
-    p.setFont(tagFont());
     p.setPen(palette::labelText);
-    p.drawText(powerSign.adjusted(bolt.width() + 8, 0, 0, 0), Qt::AlignCenter,
-        on            ? "Ток в сеть"
-            : s.ready ? "Готов к пуску"
-                      : "Тока нет");
+    p.drawText(sign.adjusted(bolt.width() + 8, 0, 0, 0), Qt::AlignCenter, text);
     // The line on to the grid, live while power goes out; it ends at a pylon of the grid, well short of
     // the key, so it never reads as leading into it.
     const double y = powerSign.center().y();
@@ -102,8 +109,8 @@ void power(QPainter& p, const Scene& s)
         p.drawLine(QPointF(powerSign.right(), y), QPointF(end - 6, y));
     } else {
         // Cut off the grid, the line's switch stands open: why no current goes out.
-        const double gap = (powerSign.right() + end) / 2;
-        p.drawLine(QPointF(powerSign.right(), y), QPointF(gap - 6, y));
+        const double gap = (sign.right() + end) / 2;
+        p.drawLine(QPointF(sign.right(), y), QPointF(gap - 6, y));
         p.drawLine(QPointF(gap - 6, y), QPointF(gap + 5, y - 8));
         p.drawLine(QPointF(gap + 6, y), QPointF(end - 6, y));
     }

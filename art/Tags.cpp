@@ -83,8 +83,7 @@ std::optional<Tag> coverTag(const Scene& s, const std::vector<Tag>& others)
     // limit card, and its leader drops past the rotor's right side into the pit; down, it stands on the
     // hill left of the hall, below the conduit's bend, where the rotor never comes, and names the half
     // lying on the floor just inside the wall.
-    // The start picture, built into the program, keeps the card where its committed copy shows it.
-    const QPointF high = s.ready ? QPointF(234, 96) : QPointF(375, 80);
+    const QPointF high(375, 80);
     const QPointF left(104, 228);
     const bool down = s.coverOut * 7 > 4.5;
     for (const QPointF spot : { down ? left : high, down ? high : left, QPointF(384, 318), QPointF(150, 232),
@@ -114,27 +113,30 @@ std::vector<Tag> tags(const Scene& s)
     const QRectF intake = motion::intakeGate(s);
     const QPointF top = rotorTop(s);
     const bool fallenBack = s.rotorOut > 0 && motion::rotorPose(s).y > rotorHome.center().y();
-    const bool trapped = s.gateClosed >= 1 && s.intakeClosed < 1 && s.conduitFull;
+    // While the outlet gate is shut on water standing behind it, that water has no way out past it, whatever
+    // the intake does; only with the intake open does the reservoir push it, which makes the surge.
+    const bool trapped = s.gateClosed >= 1 && s.conduitFull;
+    const bool surging = trapped && s.intakeClosed < 1 && s.coverOut == 0 && s.pressure > pressure::coverLimit;
+    const QString outlet = "Выходной\nзатвор\n" + gateState(s.gateClosed) + (trapped ? " —\nвыхода нет" : "");
     std::vector<Tag> all {
         { "Верхний бьеф", "reservoir", { 22, 150 }, { 60, 196 } },
         { "Входной затвор\n" + gateState(s.intakeClosed), "intake gate", { intake.right() - 2, intake.top() + 9 },
             { 152, 24 } },
-        { "Водовод", "conduit", conduitPath().pointAtPercent(0.55), { 90, 262 } },
+        // Drained, the conduit says so: what tells the stopped unit from the one ready to start.
+        { s.conduitFull ? "Водовод" : "Водовод\nопорожнён", "conduit", conduitPath().pointAtPercent(0.55),
+            { 90, 262 } },
         { "Манометр", "gauge", gaugeCentre - QPointF(gaugeRadius, 0), { 146, 100 } },
         // Fallen back into the flooded pit, the rotor is named on the water over it, between the jets
         // up the pit's walls and under the water welling out of it.
         fallenBack ? Tag { "Ротор", "rotor", top, { 320, 200 } } : rotorTag(top),
         { "Турбина", "turbine", turbineRim(), { 222, 362 } },
-        // The gate covers this height whether raised or lowered, and the leader passes over the spill. Shut while the
-        // intake lets the reservoir in, it leaves the water no way out: what makes standing water dangerous, and the
-        // start picture's not, whose intake is shut too.
-        { "Выходной\nзатвор\n" + gateState(s.gateClosed) + (trapped ? " —\nвыхода нет" : ""), "outlet gate",
-            { gateX + gateWidth - 2, 188 }, { 548, 168 } },
+        // The gate covers this height whether raised or lowered, and the leader passes over the spill.
+        { outlet, "outlet gate", { gateX + gateWidth - 2, 188 }, { 548, 168 } },
         // Above the outflow's mouth, which stays in sight.
         { "Нижний бьеф", "tail water", { 568, 311 }, { 546, 331 } },
         // The door in the right wall, the way out of the hall: its leaf, swung open once the flood has.
         // Its card stands above the outlet gate's, so the two leaders never cross.
-        { "Дверь", "door", { s.doorOpen ? hall.right() + 8 : hall.right() - 4, doorTop + 14 }, { 505, 126 } },
+        { "Дверь", "door", { s.doorOpen ? hall.right() + 8 : hall.right() - 4, doorTop + 14 }, { 500, 124 } },
     };
     // The generator's steel housing around the rotor stays whatever floods or flies, and so does its
     // name, in one place: low on the concrete beside the turbine, clear of what flies through the hall.
@@ -145,7 +147,7 @@ std::vector<Tag> tags(const Scene& s)
         all.push_back({ "Паводок", "rain", { 40, std::lerp(normalLevel, highLevel, s.headLevel) + 1 }, { 40, 12 } });
     // The surge of the outlet shut on running water is named beside the gauge that shows it, under its
     // limit's card, for as long as it holds the reading over the limit; the card reads as the dial's own.
-    if (trapped && s.coverOut == 0 && s.pressure > pressure::coverLimit) {
+    if (surging) {
         const QPointF under(limitCard().center().x(), limitCard().bottom() + 12);
         all.push_back({ "гидроудар", "water hammer", under, under });
     }
@@ -154,6 +156,11 @@ std::vector<Tag> tags(const Scene& s)
     // why it is in standing water.
     if (s.coverOut > 0 && s.gateClosed <= 0 && s.outflowFlow > 0)
         all.push_back({ "вода уходит", "outflow", { 468, channelY }, { 468, 390 } });
+    // At rest and ready the gauge reads more than in running: the note under its limit says why.
+    if (s.ready) {
+        const QPointF under(limitCard().center().x() + 13, limitCard().bottom() + 22);
+        all.push_back({ "вода стоит —\nдавление полное", "gauge", under, under });
+    }
     if (const std::optional<Tag> cover = coverTag(s, all))
         all.push_back(*cover);
     return all;
@@ -176,8 +183,18 @@ QFont keyFont()
 
 QRectF limitCard()
 {
-    return { gaugeCentre.x() + gaugeRadius + 8, gaugeCentre.y() - 12,
-        QFontMetricsF(tagFont()).horizontalAdvance("предел крышки") + 8, 15 };
+    return { limitCardTopLeft, QSizeF(QFontMetricsF(tagFont()).horizontalAdvance("предел крышки") + 8, 15) };
+}
+
+QString powerSignText(const Scene& s)
+{
+    if (s.power > 0)
+        return "Ток в сеть";
+    if (s.ready)
+        return "Готов к пуску";
+    // Shut down and drained, the unit says so above the current it does not send, so the still reads as a
+    // state of the unit and not as a moment of an accident.
+    return s.conduitFull ? "Тока нет" : "Агрегат остановлен\nтока нет";
 }
 
 QRectF tagCard(const Tag& tag)

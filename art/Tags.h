@@ -30,5 +30,8 @@ QFont keyFont();
 QRectF tagCard(const Tag& tag);
 // The card beside the gauge that names the cover's limit on its dial.
 QRectF limitCard();
+// The words on the sign of the power sent out: whether current goes out, and if not, whether the unit
+// is ready to start or stopped and drained.
+QString powerSignText(const Scene& s);
 
 } // namespace art

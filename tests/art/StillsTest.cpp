@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Pictures, Stills,
         Probe { "Stopped_ConduitDrained", 0, { 156, 203 }, art::palette::emptyPipe },
         // The power sign is lit while the unit turns and dark when it stands.
         Probe { "Start_NoPower", startPicture, { 280, 14 }, art::palette::labelBox },
-        Probe { "Stopped_NoPower", 0, { 280, 14 }, art::palette::labelBox },
+        // Stopped, the sign grows to the left to say so in words; its bolt goes with its left edge.
+        Probe { "Stopped_NoPower", 0, { 236, 14 }, art::palette::labelBox },
         Probe { "Running_PowerSent", 1, { 280, 14 }, art::palette::power },
         Probe { "CoverGone_NoPower", 33, { 280, 14 }, art::palette::labelBox },
         Probe { "RotorOut_NoPower", 68, { 280, 14 }, art::palette::labelBox },
@@ -72,6 +73,11 @@ INSTANTIATE_TEST_SUITE_P(Pictures, Stills,
         Probe { "Stopped_Gate2ShutsTheOutflow", 0, { 430, 364 }, art::palette::gate },
         Probe { "Stopped_TailWaterBeyondGate2", 0, { 470, 364 }, art::palette::water },
         // Standing water: the stretch Gate 2 blocks is as dark as the pressed water in the conduit.
+        // Raised, Gate 2 leaves its slot open to the outflow, which fills it up to the lower water's level.
+        Probe { "Running_Gate2SlotHoldsTheLowerWater", 1, { 430, 330 }, art::palette::water },
+        // The generator's stator stands either side of the rotor, steel with copper in its slots.
+        Probe { "Stopped_StatorLeftOfTheRotor", 0, { 250, 247 }, art::palette::steel },
+        Probe { "Running_StatorRightOfTheRotor", 1, { 350, 244 }, art::palette::steel },
         Probe { "HeldWater_DarkBeforeGate2", 38, { 400, 364 }, art::palette::pressedWater },
         Probe { "HeldWater_LightBeyondGate2", 38, { 470, 364 }, art::palette::water }),
     CaseName {});
@@ -161,4 +167,76 @@ TEST(Stills, CoverHalvesInTheFloodKeepTheirColour)
             }
     }
     EXPECT_GE(looked, 10);
+}
+
+namespace {
+
+// What the words of a still say about the unit: the power sign, the conduit's tag, and whether a note by
+// the gauge explains its reading.
+struct StillWords {
+    std::string name;
+    int picture;
+    QString sign;
+    QString conduit;
+    bool gaugeNote;
+};
+
+void PrintTo(const StillWords& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class StillsSay : public testing::TestWithParam<StillWords> { };
+
+} // namespace
+
+// The stopped unit and the one at rest and ready look alike but for the water: their words tell them apart,
+// and neither reads as a moment of an accident.
+TEST_P(StillsSay, WhichStateTheUnitIsIn)
+{
+    const StillWords row = GetParam();
+    const art::Scene s = row.picture == startPicture ? art::startScene() : art::frameScene(row.picture);
+    EXPECT_EQ(art::powerSignText(s).toStdString(), row.sign.toStdString());
+    int notes = 0;
+    for (const art::Tag& tag : art::tags(s)) {
+        if (tag.part == "conduit") {
+            EXPECT_EQ(tag.text.toStdString(), row.conduit.toStdString());
+        }
+        if (tag.text.contains("давление полное")) {
+            ++notes;
+            const QPointF off = tag.centre - art::layout::gaugeCentre;
+            EXPECT_LT(std::hypot(off.x(), off.y()), 110) << "the note stands far from the gauge";
+        }
+    }
+    EXPECT_EQ(notes, row.gaugeNote ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, StillsSay,
+    testing::Values(StillWords { "Start_ReadyWithWaterStanding", startPicture, "Готов к пуску", "Водовод", true },
+        StillWords { "Stopped_ShutDownAndDrained", 0, "Агрегат остановлен\nтока нет", "Водовод\nопорожнён", false },
+        StillWords { "Running", 1, "Ток в сеть", "Водовод", false },
+        StillWords { "CoverGone_NoCurrentOnly", 33, "Тока нет", "Водовод", false }),
+    CaseName {});
+
+// The dial reads in numbers: ink of the 0 and the 10 left and right under the pivot, and of the unit under
+// them, and the cover's limit marked red straight up, at the 5.
+TEST(Stills, GaugeDialCarriesNumbers)
+{
+    const QPointF centre = art::layout::gaugeCentre;
+    const double r = art::layout::gaugeRadius;
+    for (const int n : { 0, 1, 38 }) {
+        SCOPED_TRACE(n);
+        const QImage frame = loadFrame(n);
+        for (const QRectF& place : { QRectF(centre + QPointF(-r + 6, 1), QSizeF(r - 8, 8)),
+                 QRectF(centre + QPointF(3, 1), QSizeF(r - 8, 8)), QRectF(centre + QPointF(-6, 9), QSizeF(12, 8)) }) {
+            int ink = 0;
+            for (int y = static_cast<int>(place.top()); y < place.bottom(); ++y)
+                for (int x = static_cast<int>(place.left()); x < place.right(); ++x)
+                    ink += nearColour(frame.pixel(x, y), art::palette::labelText, 60);
+            EXPECT_GE(ink, 6) << "no number at " << place.x() << ", " << place.y();
+        }
+        EXPECT_TRUE(nearColour(frame.pixel(QPoint(static_cast<int>(centre.x()), static_cast<int>(centre.y() - r + 2))),
+            art::palette::pressureArrow, 40))
+            << "the limit's mark is not straight up";
+    }
 }

@@ -4,6 +4,7 @@
 #include "art/Motion.h"
 #include "art/Palette.h"
 #include "art/Pressure.h"
+#include "art/Renderer.h"
 #include "art/Storyboard.h"
 #include "art/Tags.h"
 
@@ -340,4 +341,50 @@ TEST(Tags, RotorsNameStaysOffTheRotorAndMovesOnlyWithIt)
             const double cardStep = QLineF(rotorCard(was).center(), card.center()).length();
             EXPECT_LE(cardStep, rotorStep + 1e-9) << "the rotor's name hops " << cardStep << " px";
         }
+}
+
+// The shut outlet gate says there is no way out past it exactly while water stands behind it in the
+// picture, whatever the intake does: it drops the words neither while the flood stands in the hall nor at
+// rest; the drained, stopped unit has no water there to hold.
+TEST(Tags, OutletSaysNoWayOutWhileWaterStandsBehindIt)
+{
+    const QPoint behind(static_cast<int>(art::layout::gateX) - 20, static_cast<int>(art::layout::channelY));
+    int held = 0;
+    for (int n = -1; n < art::frameCount; ++n) {
+        const art::Scene s = n < 0 ? art::startScene() : art::frameScene(n);
+        SCOPED_TRACE(n < 0 ? "start picture" : "frame " + std::to_string(n));
+        const QImage picture = n < 0 ? art::renderScene(s) : loadFrame(n);
+        const bool standing = s.gateClosed >= 1 && isWater(picture.pixel(behind));
+        held += standing;
+        const std::vector<art::Tag> all = art::tags(s);
+        const auto outlet
+            = std::find_if(all.begin(), all.end(), [](const art::Tag& t) { return t.part == "outlet gate"; });
+        ASSERT_NE(outlet, all.end());
+        EXPECT_EQ(outlet->text.contains("выхода нет"), standing) << outlet->text.toStdString();
+    }
+    EXPECT_GE(held, 30);
+}
+
+// Cards read apart: each keeps a clear gap from every other, from the card naming the cover's limit and
+// from the key. Only the surge's name, the dial's own note under the limit's card, stands closer to it.
+TEST(Tags, CardsKeepAClearGap)
+{
+    constexpr double gap = 5;
+    const auto apart = [](const QRectF& a, const QRectF& b) {
+        return !a.adjusted(-gap + 0.01, -gap + 0.01, gap - 0.01, gap - 0.01).intersects(b);
+    };
+    for (const auto& [picture, scene] : everyPicture()) {
+        SCOPED_TRACE(picture);
+        const std::vector<art::Tag> all = art::tags(scene);
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const QRectF card = art::tagCard(all[i]);
+            const std::string name = all[i].text.toStdString();
+            EXPECT_TRUE(apart(card, art::layout::legend)) << name << " presses against the key";
+            if (all[i].part != "water hammer") {
+                EXPECT_TRUE(apart(card, art::limitCard())) << name << " presses against the limit's card";
+            }
+            for (std::size_t j = i + 1; j < all.size(); ++j)
+                EXPECT_TRUE(apart(card, art::tagCard(all[j]))) << name << " and " << all[j].text.toStdString();
+        }
+    }
 }
