@@ -78,7 +78,7 @@ void gauge(QPainter& p, const Scene& s)
     p.setPen(palette::labelText);
     // The ends' numbers stand under their ticks, where a needle at rest does not hide the 0, and the unit
     // under them.
-    const std::array<std::pair<QPointF, QString>, 4> numbers { { { { -8, 4.5 }, "0" }, { { 0, -9 }, "5" },
+    const std::array<std::pair<QPointF, QString>, 4> numbers { { { { -8, 4.5 }, "0" }, { { -6, -7 }, "5" },
         { { 8, 4.5 }, "10" }, { { 0, 12.5 }, "бар" } } };
     for (const auto& [at, text] : numbers)
         p.drawText(QRectF(gaugeCentre + at - QPointF(10, 5), QSizeF(20, 10)), Qt::AlignCenter, text);

@@ -158,7 +158,7 @@ std::vector<Tag> tags(const Scene& s)
         all.push_back({ "вода уходит", "outflow", { 468, channelY }, { 468, 390 } });
     // At rest and ready the gauge reads more than in running: the note under its limit says why.
     if (s.ready) {
-        const QPointF under(limitCard().center().x() + 13, limitCard().bottom() + 22);
+        const QPointF under(limitCard().center().x() - 8, limitCard().bottom() + 28);
         all.push_back({ "вода стоит —\nдавление полное", "gauge", under, under });
     }
     if (const std::optional<Tag> cover = coverTag(s, all))
