@@ -295,9 +295,11 @@ TEST(Tags, CoversNameStandsApartFromTheGaugeAndOffTheConduit)
     const QRectF dial(art::layout::gaugeCentre - QPointF(art::layout::gaugeRadius, art::layout::gaugeRadius),
         art::layout::gaugeCentre + QPointF(art::layout::gaugeRadius, art::layout::gaugeRadius));
     int named = 0;
-    for (int n = 0; n < art::frameCount; ++n) {
-        SCOPED_TRACE(n);
-        for (const art::Tag& tag : art::tags(art::frameScene(n))) {
+    // The frames, then the start picture (-1).
+    for (int n = 0; n <= art::frameCount; ++n) {
+        const int frame = n < art::frameCount ? n : -1;
+        SCOPED_TRACE(frame);
+        for (const art::Tag& tag : art::tags(frame < 0 ? art::startScene() : art::frameScene(frame))) {
             if (tag.part != "cover")
                 continue;
             ++named;
@@ -307,7 +309,7 @@ TEST(Tags, CoversNameStandsApartFromTheGaugeAndOffTheConduit)
             EXPECT_FALSE(conduit.intersects(card)) << "the cover's name lies over the conduit";
         }
     }
-    EXPECT_EQ(named, art::frameCount);
+    EXPECT_EQ(named, art::frameCount + 1);
 }
 
 // «Ротор» never covers the rotor it names, and it moves no further from one frame to the next than any
