@@ -18,7 +18,7 @@ sets[tests]="clang-format libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotoo
     emscripten chromium nodejs"
 # 64-bit Wine only, which needs no 32-bit architecture.
 sets[windows]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev googletest wine wine64 fonts-wine
-    unzip"
+    unzip zopfli"
 
 wanted=("$@")
 [ ${#wanted[@]} -gt 0 ] || wanted=(program package tests windows)
