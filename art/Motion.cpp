@@ -138,6 +138,13 @@ QRectF gate(const Scene& s)
     return { gateX, gateTop(s), gateWidth, gateHeight };
 }
 
+double outflowBlocked(const Scene& s)
+{
+    const double edge = gateTop(s) + gateHeight;
+    const double top = channelY - conduitWidth / 2;
+    return std::clamp((edge - top) / (gateClosedTop + gateHeight - top), 0.0, 1.0);
+}
+
 QLineF intakeStem(const Scene& s)
 {
     const double middle = intakeX + intakeWidth / 2;

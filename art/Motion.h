@@ -22,6 +22,8 @@ double gateTop(const Scene& s);
 QRectF gate(const Scene& s);
 QLineF intakeStem(const Scene& s);
 QLineF gateStem(const Scene& s);
+// How much of the outflow the outlet gate's edge has come down across, 0 … 1.
+double outflowBlocked(const Scene& s);
 inline constexpr double stemWidth = 3;
 
 // A part's centre and how far it has turned, degrees clockwise.

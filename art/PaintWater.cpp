@@ -49,8 +49,14 @@ void conduit(QPainter& p, const Scene& s)
 void outflow(QPainter& p, const Scene& s)
 {
     // The tail water always stands beyond the outlet gate. Before it the water runs off as freely while
-    // the gate is open; once the gate is down it is the turbine's, held there under the same pressure.
-    const QColor held = !s.conduitFull ? palette::emptyPipe : s.gateClosed >= 1 ? pressedWater(s) : palette::water;
+    // the gate is open; once the gate's edge throttles it the running water piles up against the leaf
+    // first, under the full surge, before the rise runs back up to the turbine and its gauge; once the
+    // gate is down it is the turbine's, held there under the same pressure.
+    const bool throttled = s.gateClosed < 1 && motion::outflowBlocked(s) > 0;
+    const QColor held = !s.conduitFull ? palette::emptyPipe
+        : throttled                    ? palette::pressedWater
+        : s.gateClosed >= 1            ? pressedWater(s)
+                                       : palette::water;
     tubeWall(p, outflowPath());
     tubeInside(p, outflowBeforeGate(), held);
     tubeInside(p, outflowAfterGate(), palette::water);

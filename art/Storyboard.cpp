@@ -181,8 +181,9 @@ Scene coverEjection(int n)
 Scene rotorExit(int n)
 {
     // The outlet gate comes down over 34 … 38; only from 37, once its edge is in the outflow, does it
-    // throttle the running water. Stopping the water throws the pressure up in a sharp surge, far over
-    // the cover's limit in 38, and it ebbs from there towards the reservoir's head. The power goes out
+    // throttle the running water, and the pressure rises first at the gate, the gauge by the turbine
+    // barely stirring. Stopping the water throws the pressure up in a sharp surge, far over the
+    // cover's limit in 38, and it holds there, barely ebbing, until the cover gives way. The power goes out
     // with the flow and the runner coasts to a stop. The first bolt snaps at the surge's peak and one
     // every other frame follows, 38 … 44, the cover straining in its seat, and in 46, the surge still
     // over the limit, it goes and the pressure with it. Behind the shut gate all the water has one way
@@ -190,8 +191,8 @@ Scene rotorExit(int n)
     // crooked into its pit, 53 … 56. Then the intake gate comes down over 55 … 61, about as slowly as
     // in high water, and the jets die away with it; the flood stays, as the shut gate keeps it from
     // draining.
-    constexpr std::array surge { pressure::running, pressure::running, pressure::running, 0.47, 0.78, 0.74, 0.7, 0.66,
-        0.63, 0.6, 0.58, 0.56 };
+    constexpr std::array surge { pressure::running, pressure::running, pressure::running, 0.45, 0.78, 0.77, 0.77, 0.76,
+        0.76, 0.75, 0.75, 0.74 };
     // Once the cover is open the gauge falls under the green as in high water, a little higher, as the
     // shut outlet leaves the water no way out but up the pit.
     constexpr double freePressure = 0.3;
@@ -201,11 +202,10 @@ Scene rotorExit(int n)
     // Once the gate has stopped the water the runner turns on only on its own momentum.
     const auto speed = [](int k) { return coasting(k, 36); };
     const auto gate = [](int k) { return smooth(ramp(k, 33, 38)); };
-    // How much of the outflow the gate's edge has come down across.
     const auto blocked = [&](int k) {
-        const double edge = std::lerp(layout::gateOpenTop, layout::gateClosedTop, gate(k)) + layout::gateHeight;
-        const double top = layout::channelY - layout::conduitWidth / 2;
-        return std::clamp((edge - top) / (layout::gateClosedTop + layout::gateHeight - top), 0.0, 1.0);
+        Scene at;
+        at.gateClosed = gate(k);
+        return motion::outflowBlocked(at);
     };
     const auto intake = [](int k) { return smooth(ramp(k, intakeFrom, intakeTo)); };
     const auto throughRunner = [&](int k) { return std::min(speed(k), 1 - blocked(k)); };

@@ -176,6 +176,8 @@ TEST(Causes, TheCoverFailsInTheSurgeOfTheShutGate)
         if (n >= shut) {
             EXPECT_GT(now.pressure, art::pressure::coverLimit) << "the surge has ebbed before the cover goes";
             EXPECT_GT(now.pressure, art::pressure::standing) << "the gauge has settled before the cover goes";
+            // A plateau, at most a slight ebb: a gauge falling while the bolts snap weakens the cause.
+            EXPECT_GT(now.pressure, surge - 0.05) << "the surge ebbs away while the cover holds";
         }
         if (now.boltsBroken > 0) {
             EXPECT_GE(n, shut) << "a bolt snaps before the surge";
