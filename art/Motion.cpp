@@ -217,10 +217,13 @@ double pressureArrowStrength(const Scene& s)
     // On the seated cover, bold by the time the cover's limit is passed in either accident: what snaps
     // the bolts shows as strong in both. Once the cover is gone the gauge's pressure has gone with it,
     // and only the stream rushing up the pit under the rotor still pushes.
-    // None in the green, where the water stands or runs as it should.
+    // None in the green, where the water stands or runs as it should, nor while the water is only
+    // tinged: they come in the frame the conduit turns plainly dark, so the two read as one cause.
     if (s.coverOut == 0)
-        return std::clamp(
-            (s.pressure - pressure::greenEnd) / (pressure::coverLimit + 0.02 - pressure::greenEnd), 0.0, 1.0);
+        return pressure::darkness(s.pressure) < plainlyDark
+            ? 0
+            : std::clamp(
+                (s.pressure - pressure::greenEnd) / (pressure::coverLimit + 0.02 - pressure::greenEnd), 0.0, 1.0);
     // Only the water trapped behind the shut outlet still pushes up, under the rotor, until it has
     // carried it off; where the outlet is open the water runs away instead. The gauge reads that push
     // under the green, and the arrows stay thinner than over the limit.

@@ -57,6 +57,8 @@ std::array<QPointF, boltCount> boltsAt(const Scene& s);
 // on the rotor while it is still over its pit; and the one of the reservoir while it rises.
 std::vector<QPolygonF> pressureArrows(const Scene& s);
 double pressureArrowStrength(const Scene& s);
+// How dark the water is, by the key's "high pressure", before the arrows on the seated cover show.
+inline constexpr double plainlyDark = 0.5;
 // In the frame the cover breaks loose its halves are still over the opening, lifted off their seat.
 bool coverOverOpening(const Scene& s);
 std::vector<QPolygonF> levelArrows(const Scene& s);

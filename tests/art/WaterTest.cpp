@@ -216,7 +216,7 @@ TEST(Water, DarkBlueWhereThePressureSnapsTheBolts)
 }
 
 // The water turns dark in the frame the red arrows show on the seated cover, not a frame after: the
-// conduit is drawn at least as far towards the dark blue as the arrows are bold.
+// conduit is drawn at least as far towards the dark blue as the arrows are bold, and plainly dark.
 TEST(Water, DarkensWithTheArrowsOnTheCover)
 {
     int pushing = 0;
@@ -228,6 +228,8 @@ TEST(Water, DarkensWithTheArrowsOnTheCover)
         SCOPED_TRACE(n);
         ++pushing;
         EXPECT_GE(art::pressure::darkness(s.pressure), push) << "the arrows push under plainer water";
+        EXPECT_GE(art::pressure::darkness(s.pressure), art::motion::plainlyDark)
+            << "the arrows come before the water is plainly dark";
     }
     EXPECT_GE(pushing, 6);
 }
