@@ -188,20 +188,23 @@ TEST(Water, DoorOpensOnlyOnceTheFloodRunsOut)
     EXPECT_FALSE(art::startScene().doorOpen);
 }
 
+// Whether frame n shows the water at a point nearer the key's dark blue than the plain one.
+bool darkerAt(int n, QPoint probe)
+{
+    const QColor found = loadFrame(n).pixelColor(probe);
+    const auto distance = [&](const QColor& c) {
+        return std::abs(found.red() - c.red()) + std::abs(found.green() - c.green())
+            + std::abs(found.blue() - c.blue());
+    };
+    return distance(art::palette::pressedWater) < distance(art::palette::water);
+}
+
 // The key's dark blue means high pressure, and the pictures use it so: the conduit is drawn nearer
 // the dark blue than the plain one in every frame whose bolts snap, and plain in normal operation.
 TEST(Water, DarkBlueWhereThePressureSnapsTheBolts)
 {
     // Off the conduit's middle line, where the flow marks run.
-    const QPoint probe { 148, 203 };
-    const auto darker = [&](int n) {
-        const QColor found = loadFrame(n).pixelColor(probe);
-        const auto distance = [&](const QColor& c) {
-            return std::abs(found.red() - c.red()) + std::abs(found.green() - c.green())
-                + std::abs(found.blue() - c.blue());
-        };
-        return distance(art::palette::pressedWater) < distance(art::palette::water);
-    };
+    const auto darker = [](int n) { return darkerAt(n, { 148, 203 }); };
     int snapping = 0;
     for (int n = 9; n < art::frameCount; ++n) {
         const bool snaps = art::frameScene(n).boltsBroken > art::frameScene(n == 34 ? 1 : n - 1).boltsBroken;
@@ -213,6 +216,29 @@ TEST(Water, DarkBlueWhereThePressureSnapsTheBolts)
     EXPECT_GT(snapping, 0);
     for (int n = 1; n <= 8; ++n)
         EXPECT_FALSE(darker(n)) << "frame " << n;
+}
+
+// The outlet gate shut on running water raises the pressure first where it stops the water: while its
+// edge throttles the outflow, the stretch before it is dark and the conduit up the hill still plain;
+// once it is down, both are dark with the surge.
+TEST(Water, PressureRisesAtTheClosingGateFirst)
+{
+    // Off the middle lines, where the flow marks run: the outflow before the gate, and the conduit.
+    const QPoint outflow { static_cast<int>(gateX) - 30, static_cast<int>(channelY) - 7 };
+    const QPoint conduit { 148, 203 };
+    int throttling = 0;
+    for (int n = 34; n < art::frameCount; ++n) {
+        const art::Scene s = art::frameScene(n);
+        if (s.gateClosed >= 1 || art::motion::outflowBlocked(s) <= 0)
+            continue;
+        SCOPED_TRACE(n);
+        ++throttling;
+        EXPECT_TRUE(darkerAt(n, outflow)) << "the water is plain where the gate stops it";
+        EXPECT_FALSE(darkerAt(n, conduit)) << "the conduit darkens before the water at the gate";
+        EXPECT_TRUE((darkerAt(n + 1, outflow) && darkerAt(n + 1, conduit)) || art::frameScene(n + 1).gateClosed < 1)
+            << "the pressure does not run back up once the gate is down";
+    }
+    EXPECT_GT(throttling, 0);
 }
 
 // The water turns dark in the frame the red arrows show on the seated cover, not a frame after: the
