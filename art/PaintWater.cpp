@@ -128,16 +128,21 @@ void drawHallFlood(QPainter& p, const Scene& s)
     QPainterPath column;
     column.addRect(frame);
     water = water.subtracted(column).united(still);
-    // The cover's halves keep their own colour in the flood, as the key shows steel, rather than a
-    // mix of it and the water's that the key does not name.
+    // The cover's halves lying under the flood show through it: the water's light tint over them, so
+    // they read as under water, still in the key's steel and yellow rather than a greenish mix.
+    QPainterPath halves;
     for (const motion::Part& part : motion::movingParts(s))
         if (part.name == "cover")
-            water = water.subtracted(part.area);
+            halves = water.intersected(part.area);
     QColor colour = palette::water;
     colour.setAlpha(150);
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
-    p.drawPath(water);
+    p.drawPath(water.subtracted(halves));
+    QColor tint = mix(palette::water, Qt::white, 0.55);
+    tint.setAlpha(100);
+    p.setBrush(tint);
+    p.drawPath(halves);
 
     const double spill = motion::spill(s);
     if (spill > 0) {

@@ -140,8 +140,8 @@ TEST(Pictures, GridLineBreaksOnlyWhileNoCurrentGoesOut)
     }
 }
 
-// The cover's halves lying in the flood keep the steel's own colour, the key's, and not a mix of it
-// with the water's that the key never names.
+// The cover's halves lying in the flood show through it: lighter than the key's yellow, as under water,
+// yet the same yellow's hue, not a greenish mix of it with the water's that the key never names.
 TEST(Stills, CoverHalvesInTheFloodKeepTheirColour)
 {
     int looked = 0;
@@ -162,8 +162,14 @@ TEST(Stills, CoverHalvesInTheFloodKeepTheirColour)
                 if (tagged || at.y() < art::layout::floorY - s.hallWater)
                     continue;
                 ++looked;
-                EXPECT_TRUE(nearColour(frame.pixel(at.toPoint()), art::palette::cover, 16))
-                    << "the half at (" << at.x() << ", " << at.y() << ") is tinted by the flood";
+                const QColor found = frame.pixelColor(at.toPoint());
+                const QColor key = art::palette::cover;
+                const int hue = std::abs(found.hslHue() - key.hslHue());
+                EXPECT_LE(std::min(hue, 360 - hue), 10)
+                    << "the half at (" << at.x() << ", " << at.y() << ") turns " << found.name().toStdString();
+                EXPECT_GE(found.saturationF(), 0.3F) << "the half at " << at.x() << " loses its yellow";
+                EXPECT_FALSE(nearColour(found.rgb(), key, 30))
+                    << "the half at (" << at.x() << ", " << at.y() << ") lies over the flood, not in it";
             }
     }
     EXPECT_GE(looked, 10);
