@@ -36,13 +36,14 @@ QPointF rotorTop(const Scene& s)
     return (corners[0] + corners[1]) / 2;
 }
 
-// Above the rotor; flown up under the gauge's limit card, it sits on the rotor's top instead, so both
-// stay readable.
-Tag rotorTag(const QPointF& top)
+// Above the rotor at home. Once it rides up out of its pit the card stays put, high under the gauge's
+// limit card where the rotor never reaches, and only the leader follows the rotor: a card riding along
+// would jitter from frame to frame.
+Tag rotorTag(const Scene& s, const QPointF& top)
 {
     Tag tag { "Ротор", "rotor", top, top + QPointF(0, -24) };
-    if (tagCard(tag).intersects(limitCard().adjusted(-8, -8, 8, 8)))
-        tag.centre.setY(std::max(tag.centre.y(), limitCard().bottom() + tagCard(tag).height() / 2 + 7));
+    if (s.rotorOut > 0)
+        tag.centre = { rotorHome.center().x(), limitCard().bottom() + tagCard(tag).height() / 2 + 7 };
     return tag;
 }
 
@@ -112,7 +113,6 @@ std::vector<Tag> tags(const Scene& s)
     // Cards stand on ground or sky that nothing crosses; only the rotor's rides along above it.
     const QRectF intake = motion::intakeGate(s);
     const QPointF top = rotorTop(s);
-    const bool fallenBack = s.rotorOut > 0 && motion::rotorPose(s).y > rotorHome.center().y();
     // While the outlet gate is shut on water standing behind it, that water has no way out past it, whatever
     // the intake does; only with the intake open does the reservoir push it, which makes the surge.
     const bool trapped = s.gateClosed >= 1 && s.conduitFull;
@@ -126,9 +126,7 @@ std::vector<Tag> tags(const Scene& s)
         { s.conduitFull ? "Водовод" : "Водовод\nопорожнён", "conduit", conduitPath().pointAtPercent(0.55),
             { 90, 262 } },
         { "Манометр", "gauge", gaugeCentre - QPointF(gaugeRadius, 0), { 146, 100 } },
-        // Fallen back into the flooded pit, the rotor is named on the water over it, between the jets
-        // up the pit's walls and under the water welling out of it.
-        fallenBack ? Tag { "Ротор", "rotor", top, { 320, 200 } } : rotorTag(top),
+        rotorTag(s, top),
         { "Турбина", "turbine", turbineRim(), { 222, 362 } },
         // The gate covers this height whether raised or lowered, and the leader passes over the spill.
         { outlet, "outlet gate", { gateX + gateWidth - 2, 188 }, { 548, 168 } },

@@ -50,10 +50,15 @@ TEST(Tags, KeepClearOfEveryOtherMovingPart)
         for (const art::Tag& tag : art::tags(scene)) {
             QPainterPath covered = leader(tag);
             covered.addRect(art::tagCard(tag));
+            QPainterPath card;
+            card.addRect(art::tagCard(tag));
             for (const art::motion::Part& part : parts) {
                 if (part.name == tag.part)
                     continue;
-                EXPECT_FALSE(covered.intersects(part.area))
+                // The rotor's thin leader, which follows it from a card that stays put, may cross the
+                // water thrown up round it; its card may not.
+                const bool thinOverWater = tag.part == "rotor" && part.name == "water";
+                EXPECT_FALSE((thinOverWater ? card : covered).intersects(part.area))
                     << tag.text.toStdString() << " crosses the " << part.name.toStdString();
             }
         }
@@ -312,8 +317,9 @@ TEST(Tags, CoversNameStandsApartFromTheGaugeAndOffTheConduit)
     EXPECT_EQ(named, art::frameCount + 1);
 }
 
-// «Ротор» never covers the rotor it names, and it moves no further from one frame to the next than any
-// corner of the rotor does: it follows its part and never hops on its own.
+// «Ротор» never covers the rotor it names, and its card never jitters after it: it stands in one place
+// at home and one once the rotor is flung out, moving only in a frame the rotor moves, while its
+// leader ends on the rotor wherever it goes.
 TEST(Tags, RotorsNameStaysOffTheRotorAndMovesOnlyWithIt)
 {
     const auto rotorCard = [](const art::Scene& s) {
@@ -322,27 +328,45 @@ TEST(Tags, RotorsNameStaysOffTheRotorAndMovesOnlyWithIt)
                 return art::tagCard(tag);
         return QRectF();
     };
-    for (const auto& [first, last] : { std::pair { 1, 8 }, std::pair { 9, 33 }, std::pair { 34, 68 } })
+    const auto rotorAnchor = [](const art::Scene& s) {
+        for (const art::Tag& tag : art::tags(s))
+            if (tag.part == "rotor")
+                return tag.anchor;
+        return QPointF();
+    };
+    for (const auto& [first, last] : { std::pair { 1, 8 }, std::pair { 9, 33 }, std::pair { 34, 68 } }) {
+        std::vector<QPointF> places;
         for (int n = first; n <= last; ++n) {
             SCOPED_TRACE(n);
             const art::Scene now = art::frameScene(n);
             const QRectF card = rotorCard(now);
             ASSERT_FALSE(card.isNull());
+            const QPolygonF outline = art::motion::rotorOutline(now);
             QPainterPath rotor;
-            rotor.addPolygon(art::motion::rotorOutline(now));
+            rotor.addPolygon(outline);
             EXPECT_FALSE(rotor.intersects(card)) << "the rotor's name covers the rotor";
+            // The leader's dot sits on the rotor, on its outline or within a pixel of it.
+            const QPointF dot = rotorAnchor(now);
+            double off = outline.containsPoint(dot, Qt::OddEvenFill) ? 0 : 1e9;
+            for (int i = 0; i + 1 < outline.size(); ++i) {
+                const QLineF side(outline[i], outline[i + 1]);
+                const double along = std::clamp(
+                    QPointF::dotProduct(dot - side.p1(), side.p2() - side.p1()) / (side.length() * side.length()), 0.0,
+                    1.0);
+                off = std::min(off, QLineF(dot, side.pointAt(along)).length());
+            }
+            EXPECT_LE(off, 1) << "the rotor's leader ends off the rotor";
+            if (places.empty() || places.back() != card.center())
+                places.push_back(card.center());
             if (n == first)
                 continue;
             const art::Scene was = art::frameScene(n - 1);
-            // As far as the rotor's corner that moves furthest.
-            const QPolygonF from = art::motion::rotorOutline(was);
-            const QPolygonF to = art::motion::rotorOutline(now);
-            double rotorStep = 0;
-            for (int i = 0; i < from.size(); ++i)
-                rotorStep = std::max(rotorStep, QLineF(from[i], to[i]).length());
-            const double cardStep = QLineF(rotorCard(was).center(), card.center()).length();
-            EXPECT_LE(cardStep, rotorStep + 1e-9) << "the rotor's name hops " << cardStep << " px";
+            if (rotorCard(was).center() != card.center()) {
+                EXPECT_NE(art::motion::rotorOutline(was), outline) << "the rotor's name moves on its own";
+            }
         }
+        EXPECT_LE(places.size(), 2U) << "the rotor's name moves " << places.size() - 1 << " times";
+    }
 }
 
 // The shut outlet gate says there is no way out past it exactly while water stands behind it in the
