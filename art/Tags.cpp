@@ -79,24 +79,25 @@ std::optional<Tag> coverTag(const Scene& s, const std::vector<Tag>& others)
     QPainterPath floor;
     floor.addRect(QRectF(QPointF(foundation.left(), floorY), QPointF(pit.left(), floorY + 7)));
     floor.addRect(QRectF(QPointF(pit.right(), floorY), QPointF(foundation.right(), floorY + 7)));
-    // One place until the halves are down, one after, the same in both runs, both clear of the gauge's
-    // cards and of the conduit. Seated and flying, the tag stands high under the dome right of the gauge's
-    // limit card, and its leader drops past the rotor's right side into the pit; down, it stands on the
-    // hill left of the hall, below the conduit's bend, where the rotor never comes, and names the half
-    // lying on the floor just inside the wall.
+    // One place in every frame of both runs, clear of the gauge's cards and of the conduit: high under
+    // the dome right of the gauge's limit card. Its leader drops past the rotor's right side to the cover
+    // seated, flying and down, where it names the half lying between the pit and the outlet gate; a
+    // leader to the other half would cross the rotor's name once the rotor has been flung out.
     const QPointF high(375, 80);
-    const QPointF left(104, 228);
-    const bool down = s.coverOut * 7 > 4.5;
-    for (const QPointF spot : { down ? left : high, down ? high : left, QPointF(384, 318), QPointF(150, 232),
-             QPointF(110, 128), QPointF(150, 60), QPointF(250, 60), QPointF(335, 302), QPointF(234, 96) })
+    for (const QPointF spot : { high, QPointF(104, 228), QPointF(384, 318), QPointF(150, 232), QPointF(110, 128),
+             QPointF(150, 60), QPointF(250, 60), QPointF(335, 302), QPointF(234, 96) })
         for (const motion::Pose& half : halves)
             for (const double along : { 0.0, -22.0, 22.0, -20.0, 20.0, -14.0, 14.0, -8.0, 8.0 }) {
                 const double a = half.angle * std::numbers::pi / 180;
                 const Tag tag { "Крышка", "cover", { half.x + along * std::cos(a), half.y + along * std::sin(a) },
                     spot };
                 const QPainterPath area = covered(tag);
-                const auto clear
-                    = [&](const motion::Part& part) { return part.name == tag.part || !area.intersects(part.area); };
+                QPainterPath card;
+                card.addRect(tagCard(tag));
+                // A thin leader may cross the water thrown up out of the pit; the card may not.
+                const auto clear = [&](const motion::Part& part) {
+                    return part.name == tag.part || !(part.name == "water" ? card : area).intersects(part.area);
+                };
                 const auto apart = [&](const Tag& other) { return !covered(other).intersects(area); };
                 if (!rotor.containsPoint(tag.anchor, Qt::OddEvenFill) && !area.intersects(floor)
                     && !area.intersects(limit) && std::all_of(parts.begin(), parts.end(), clear)

@@ -55,9 +55,9 @@ TEST(Tags, KeepClearOfEveryOtherMovingPart)
             for (const art::motion::Part& part : parts) {
                 if (part.name == tag.part)
                     continue;
-                // The rotor's thin leader, which follows it from a card that stays put, may cross the
-                // water thrown up round it; its card may not.
-                const bool thinOverWater = tag.part == "rotor" && part.name == "water";
+                // The thin leaders of the rotor and the cover, which follow their parts from cards that
+                // stay put, may cross the water thrown up round them; their cards may not.
+                const bool thinOverWater = (tag.part == "rotor" || tag.part == "cover") && part.name == "water";
                 EXPECT_FALSE((thinOverWater ? card : covered).intersects(part.area))
                     << tag.text.toStdString() << " crosses the " << part.name.toStdString();
             }
@@ -158,11 +158,11 @@ TEST(Tags, LeadersCrossNoOtherTag)
     }
 }
 
-// A name the eye has found stays where it was: the generator's in one place through every run, the
-// cover's in one place until its halves are down and one after, the same in both accidents.
+// A name the eye has found stays where it was: the generator's and the cover's each in one place
+// through every run, seated, flying and down, the same in both accidents.
 TEST(Tags, KeepTheirPlacesThroughEachRun)
 {
-    const std::vector<std::pair<QString, std::size_t>> parts { { "generator", 1 }, { "cover", 2 } };
+    const std::vector<std::pair<QString, std::size_t>> parts { { "generator", 1 }, { "cover", 1 } };
     for (const auto& [part, most] : parts) {
         SCOPED_TRACE(part.toStdString());
         std::vector<std::vector<QPointF>> places;
@@ -286,7 +286,8 @@ TEST(Tags, SayWhereTheWaterGoesOnceTheCoverIsOpen)
 }
 
 // «Крышка» names the cover, not the gauge: in every frame its card keeps well away from the gauge's
-// dial and from the card naming the cover's limit on it, and it never lies over the conduit.
+// dial and from the card naming the cover's limit on it, and neither it nor its leader lies over the
+// conduit.
 TEST(Tags, CoversNameStandsApartFromTheGaugeAndOffTheConduit)
 {
     QPainterPathStroker wide;
@@ -312,6 +313,7 @@ TEST(Tags, CoversNameStandsApartFromTheGaugeAndOffTheConduit)
             EXPECT_GE(gap(card, art::limitCard()), 20) << "the cover's name stands by the gauge's limit";
             EXPECT_GE(gap(card, dial), 20) << "the cover's name stands by the gauge";
             EXPECT_FALSE(conduit.intersects(card)) << "the cover's name lies over the conduit";
+            EXPECT_FALSE(conduit.intersects(leader(tag))) << "the cover's leader crosses the conduit";
         }
     }
     EXPECT_EQ(named, art::frameCount + 1);
