@@ -173,10 +173,12 @@ void drawHall(QPainter& p, const Scene& s)
     outlined(p, mix(palette::pitInside, palette::outline, 0.5), 1);
     const QRectF slot(gateX - 2, floorY, gateWidth + 4, channelY - conduitWidth / 2 - floorY);
     p.drawRect(slot);
-    // Open to the outflow below, the slot holds the lower water up to its level around the leaf.
+    // Open to the outflow below, the slot holds the lower water up to its level around the leaf; shut on
+    // a drained conduit, only on the leaf's downstream side.
     p.setPen(Qt::NoPen);
     p.setBrush(palette::water);
-    p.drawRect(QRectF(QPointF(slot.left() + 1, layout::tailWater.top() + 2), slot.bottomRight() + QPointF(-1, 1)));
+    const double upstream = s.gateClosed >= 1 && !s.conduitFull ? gateX + gateWidth / 2 : slot.left() + 1;
+    p.drawRect(QRectF(QPointF(upstream, layout::tailWater.top() + 2), slot.bottomRight() + QPointF(-1, 1)));
     gateFrame(p);
 }
 
