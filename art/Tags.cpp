@@ -137,7 +137,7 @@ std::vector<Tag> tags(const Scene& s)
             "conduit", conduitPath().pointAtPercent(0.55), { 90, 262 } },
         // On the dial's left, well above the needle at zero low on the left; the card stands right of the
         // intake gate's leader.
-        { "Манометр", "gauge", onDial(0.24, gaugeRadius), { 150, 98 } },
+        { "Манометр", "gauge", onDial(0.21, gaugeRadius), { 145, 98 } },
         // Fallen back into the flooded pit, the rotor is named on the water over it, between the jets
         // up the pit's walls and under the water welling out of it.
         fallenBack ? Tag { "Ротор", "rotor", top, { 320, 200 } } : rotorTag(top),
