@@ -87,8 +87,18 @@ void door(QPainter& p, const Scene& s)
               << QPointF(hall.right() + (i + 1) * tread, doorSill + i * rise);
     }
     stair << QPointF(hall.right() + steps * tread, floorY);
+    // And inside, short steps up from the hall floor to the sill, so the raised doorway is reached from
+    // the hall; they stay clear of the outlet gate's frame.
+    const double inTread = 6;
+    QPolygonF inside { { right, floorY } };
+    for (int i = 0; i < steps; ++i) {
+        inside << QPointF(right - i * inTread, doorSill + i * rise)
+               << QPointF(right - (i + 1) * inTread, doorSill + i * rise);
+    }
+    inside << QPointF(right - steps * inTread, floorY);
     outlined(p, palette::concrete, 1);
     p.drawPolygon(stair);
+    p.drawPolygon(inside);
 }
 
 // The generator's stator: in section, a steel block either side of the rotor at home, a narrow air gap

@@ -81,6 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Pictures, Stills,
         // Standing water: the stretch Gate 2 blocks is as dark as the pressed water in the conduit.
         // Raised, Gate 2 leaves its slot open to the outflow, which fills it up to the lower water's level.
         Probe { "Running_Gate2SlotHoldsTheLowerWater", 1, { 430, 330 }, art::palette::water },
+        // The raised doorway is reached from the hall by steps up to its sill, as from outside.
+        Probe { "Running_StepsInsideUpToTheDoor", 1, { 453, 200 }, art::palette::concrete },
         // The generator's stator stands either side of the rotor, steel with copper in its slots.
         Probe { "Stopped_StatorLeftOfTheRotor", 0, { 250, 247 }, art::palette::steel },
         Probe { "Running_StatorRightOfTheRotor", 1, { 350, 244 }, art::palette::steel },
