@@ -3,8 +3,37 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace art::layout {
+
+QPointF onDial(double reading, double radius)
+{
+    const double a = (-135 + 270 * reading) * std::numbers::pi / 180;
+    return gaugeCentre + QPointF(radius * std::sin(a), -radius * std::cos(a));
+}
+
+std::vector<DialNumber> dialNumbers()
+{
+    // Each a little round from its tick: the 0 clockwise of it, off the needle at zero; the 5 clockwise
+    // of the limit, off the needle in service and at rest; the 10 anticlockwise, inside the ring.
+    struct Place {
+        double reading;
+        const char* text;
+        double shift;
+        double radius;
+        double width;
+    };
+    // The 0 fits between the needle at zero and the needle of the drained conduit after an accident.
+    std::vector<DialNumber> numbers;
+    for (const Place& at :
+        { Place { 0, "0", 0.11, 15, 6 }, Place { 0.5, "5", 0.05, 14, 6 }, Place { 1, "10", -0.1, 14, 12 } }) {
+        QRectF box(0, 0, at.width, 8);
+        box.moveCenter(onDial(at.reading + at.shift, at.radius));
+        numbers.push_back({ at.reading, at.text, box });
+    }
+    return numbers;
+}
 
 QPainterPath conduitPath()
 {

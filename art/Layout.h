@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <vector>
+
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
+#include <QString>
 
 // Where the fixed parts of the unit stand in a 600 × 400 picture. Shared by the renderer and by whoever
 // needs to know where a part was drawn; the parts that move are in Motion.h.
@@ -39,9 +42,12 @@ inline constexpr double archPen = 9;
 inline constexpr double doorTop = 148;
 inline constexpr double floodSill = 22;
 // The pressure gauge on the hall's left wall, on a pipe from the conduit where it enters the hall,
-// just before the turbine; its dial is large enough to carry numbers.
-inline constexpr QPointF gaugeCentre { 210, 127 };
-inline constexpr double gaugeRadius = 20;
+// just before the turbine; its dial, as large as fits between the arch, the limit's card and the jets
+// below, carries numbers.
+inline constexpr QPointF gaugeCentre { 212, 118 };
+inline constexpr double gaugeRadius = 26;
+// The needle's reach, short of the rim so its tip stands on the coloured band.
+inline constexpr double needleLength = gaugeRadius - 4;
 // Where the card naming the cover's limit on the dial stands, right of the dial's top.
 inline constexpr QPointF limitCardTopLeft { 242, 116 };
 inline constexpr QPointF gaugeTap { 184, 254 };
@@ -84,6 +90,18 @@ inline constexpr QRectF gateHoist { gateX - 5, 80, gateWidth + 10, 9 };
 // Its words keep a margin inside its border, and the border one from the picture's edge.
 inline constexpr QRectF legend { 472, 4, 123, 106 };
 inline constexpr QRectF powerSign { 268, 4, 124, 22 };
+
+// Where a reading, as a share of the scale, stands on the dial at a distance from its centre: a classic
+// dial sweeping 270 degrees clockwise, zero low on the left, full scale low on the right.
+QPointF onDial(double reading, double radius);
+// A number of the dial's scale and the box it is printed in: inside the ring, beside its own tick on
+// the side where a needle resting at zero, in service or at rest does not cover it.
+struct DialNumber {
+    double reading;
+    QString text;
+    QRectF box;
+};
+std::vector<DialNumber> dialNumbers();
 
 QPainterPath conduitPath();
 QPainterPath outflowPath();

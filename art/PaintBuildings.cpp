@@ -87,8 +87,18 @@ void door(QPainter& p, const Scene& s)
               << QPointF(hall.right() + (i + 1) * tread, doorSill + i * rise);
     }
     stair << QPointF(hall.right() + steps * tread, floorY);
+    // And inside, short steps up from the hall floor to the sill, so the raised doorway is reached from
+    // the hall; they stay clear of the outlet gate's frame.
+    const double inTread = 6;
+    QPolygonF inside { { right, floorY } };
+    for (int i = 0; i < steps; ++i) {
+        inside << QPointF(right - i * inTread, doorSill + i * rise)
+               << QPointF(right - (i + 1) * inTread, doorSill + i * rise);
+    }
+    inside << QPointF(right - steps * inTread, floorY);
     outlined(p, palette::concrete, 1);
     p.drawPolygon(stair);
+    p.drawPolygon(inside);
 }
 
 // The generator's stator: in section, a steel block either side of the rotor at home, a narrow air gap
@@ -173,10 +183,12 @@ void drawHall(QPainter& p, const Scene& s)
     outlined(p, mix(palette::pitInside, palette::outline, 0.5), 1);
     const QRectF slot(gateX - 2, floorY, gateWidth + 4, channelY - conduitWidth / 2 - floorY);
     p.drawRect(slot);
-    // Open to the outflow below, the slot holds the lower water up to its level around the leaf.
+    // Open to the outflow below, the slot holds the lower water up to its level around the leaf; shut on
+    // a drained conduit, only on the leaf's downstream side.
     p.setPen(Qt::NoPen);
     p.setBrush(palette::water);
-    p.drawRect(QRectF(QPointF(slot.left() + 1, layout::tailWater.top() + 2), slot.bottomRight() + QPointF(-1, 1)));
+    const double upstream = s.gateClosed >= 1 && !s.conduitFull ? gateX + gateWidth / 2 : slot.left() + 1;
+    p.drawRect(QRectF(QPointF(upstream, layout::tailWater.top() + 2), slot.bottomRight() + QPointF(-1, 1)));
     gateFrame(p);
 }
 

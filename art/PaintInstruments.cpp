@@ -6,11 +6,6 @@
 #include "art/Pressure.h"
 #include "art/Tags.h"
 
-#include <array>
-#include <cmath>
-#include <numbers>
-#include <utility>
-
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -20,24 +15,12 @@ using namespace layout;
 
 namespace {
 
-// Degrees clockwise from straight up, over the dial's upper half: 0 at the left, the cover's limit on
-// top, full scale at the right, so the numbers stand well apart and the half below holds the unit.
-double dialAngle(double reading)
-{
-    return -90 + 180 * reading;
-}
-
-QPointF onDial(double reading, double radius)
-{
-    const double a = dialAngle(reading) * std::numbers::pi / 180;
-    return gaugeCentre + QPointF(radius * std::sin(a), -radius * std::cos(a));
-}
-
-// QPainter counts arcs anticlockwise from three o'clock, in sixteenths of a degree.
+// QPainter counts arcs anticlockwise from three o'clock, in sixteenths of a degree; the dial runs
+// clockwise from 225 degrees, low on the left, over 270.
 void dialArc(QPainter& p, double radius, double from, double to)
 {
     const QRectF box(gaugeCentre - QPointF(radius, radius), gaugeCentre + QPointF(radius, radius));
-    p.drawArc(box, static_cast<int>(16 * (90 - dialAngle(from))), static_cast<int>(-16 * 180 * (to - from)));
+    p.drawArc(box, static_cast<int>(16 * (225 - 270 * from)), static_cast<int>(-16 * 270 * (to - from)));
 }
 
 // The pipe that brings the pressure from the conduit, just before the turbine, up the wall.
@@ -50,7 +33,7 @@ void impulsePipe(QPainter& p)
     p.strokePath(pipe, QPen(palette::steel, 2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
 }
 
-// Green up to the normal reading, amber up to the cover's limit, red from there; the limit is marked
+// Green around normal service, amber up to the cover's limit, red from there; the limit is marked
 // and named, so a reading can be seen to pass it.
 void gauge(QPainter& p, const Scene& s)
 {
@@ -58,49 +41,47 @@ void gauge(QPainter& p, const Scene& s)
     outlined(p, Qt::white, 2);
     p.drawEllipse(gaugeCentre, gaugeRadius, gaugeRadius);
 
-    const double band = gaugeRadius - 4;
+    const double band = gaugeRadius - 4.5;
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(palette::gaugeNormal, 4, Qt::SolidLine, Qt::FlatCap));
+    p.setPen(QPen(palette::gaugeNormal, 5, Qt::SolidLine, Qt::FlatCap));
     dialArc(p, band, pressure::greenStart, pressure::greenEnd);
-    p.setPen(QPen(palette::gaugeWarning, 4, Qt::SolidLine, Qt::FlatCap));
+    p.setPen(QPen(palette::gaugeWarning, 5, Qt::SolidLine, Qt::FlatCap));
     dialArc(p, band, pressure::greenEnd, pressure::coverLimit);
-    p.setPen(QPen(palette::pressureArrow, 4, Qt::SolidLine, Qt::FlatCap));
+    p.setPen(QPen(palette::pressureArrow, 5, Qt::SolidLine, Qt::FlatCap));
     dialArc(p, band, pressure::coverLimit, 1);
-    // A scale, a tick every tenth, so a reading can be told from the next.
+    // A tick a bar, ten to full scale, longer at the numbered ones.
     p.setPen(QPen(palette::outline, 1));
     for (int tick = 0; tick <= 10; ++tick)
-        p.drawLine(onDial(tick / 10.0, gaugeRadius - 1), onDial(tick / 10.0, gaugeRadius - (tick % 5 == 0 ? 6 : 3)));
-    // Numbers in bar at the long ticks: normal service reads about 4, the cover's limit 5, so the limit
-    // is seen to be a modest margin over normal and not a far-off red.
+        p.drawLine(onDial(tick / 10.0, gaugeRadius - 1), onDial(tick / 10.0, gaugeRadius - (tick % 5 == 0 ? 8 : 5)));
     QFont digits = tagFont();
-    digits.setPixelSize(9);
+    digits.setPixelSize(10);
     p.setFont(digits);
     p.setPen(palette::labelText);
-    // The ends' numbers stand under their ticks, where a needle at rest does not hide the 0, and the unit
-    // under them.
-    const std::array<std::pair<QPointF, QString>, 4> numbers { { { { -8, 4.5 }, "0" }, { { -6, -7 }, "5" },
-        { { 8, 4.5 }, "10" }, { { 0, 12.5 }, "бар" } } };
-    for (const auto& [at, text] : numbers)
-        p.drawText(QRectF(gaugeCentre + at - QPointF(10, 5), QSizeF(20, 10)), Qt::AlignCenter, text);
+    for (const DialNumber& number : dialNumbers())
+        p.drawText(number.box, Qt::AlignCenter, number.text);
+    // The unit in the gap between full scale and zero, where no needle comes.
+    p.drawText(QRectF(gaugeCentre + QPointF(-11, 12), QSizeF(24, 11)), Qt::AlignCenter, "бар");
+    // The limit's mark stands out over the rim, and its leader runs level off the dial's top and drops
+    // onto its card, so it never crosses the dial.
     p.setPen(QPen(palette::pressureArrow, 2.5, Qt::SolidLine, Qt::FlatCap));
-    const QPointF limitOut = onDial(pressure::coverLimit, gaugeRadius);
-    p.drawLine(onDial(pressure::coverLimit, gaugeRadius - 8), limitOut);
-    // Named beside the dial, on a leader from its mark.
+    const QPointF limitOut = onDial(pressure::coverLimit, gaugeRadius + 3);
+    p.drawLine(onDial(pressure::coverLimit, gaugeRadius - 9), limitOut);
     p.setFont(tagFont());
     const QString limit = "предел крышки";
     const QRectF box = limitCard();
     p.setPen(QPen(palette::pressureArrow, 1));
-    p.drawLine(limitOut, QPointF(box.left(), box.center().y()));
+    const double drop = box.left() + 10;
+    p.drawPolyline(QPolygonF({ limitOut, QPointF(drop, limitOut.y()), QPointF(drop, box.top()) }));
     outlined(p, palette::labelBox, 1);
     p.drawRoundedRect(box, 3, 3);
     p.setPen(palette::labelText);
     p.drawText(box, Qt::AlignCenter, limit);
 
     p.setPen(QPen(palette::outline, 2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(gaugeCentre, onDial(s.conduitFull ? s.pressure : 0, gaugeRadius - 3));
+    p.drawLine(gaugeCentre, onDial(s.conduitFull ? s.pressure : 0, needleLength));
     p.setPen(Qt::NoPen);
     p.setBrush(palette::outline);
-    p.drawEllipse(gaugeCentre, 2.5, 2.5);
+    p.drawEllipse(gaugeCentre, 3, 3);
 }
 
 // The normal level stays marked, so a reservoir risen above it shows by how much.

@@ -3,12 +3,12 @@
 
 // The marks on the gauge by the turbine, as shares of its scale. The reading follows the reservoir's
 // head over the turbine: standing water reads the whole head, running water a little less, as the
-// flow loses some of it on the way. Normal service sits in the middle of the green, with a margin
+// flow loses some of it on the way. Both sit well inside the green, with a margin
 // below the cover's limit that only a big flood, or the surge of a gate shut on running water,
 // closes.
 namespace art::pressure {
 
-inline constexpr double greenStart = 0.34;
+inline constexpr double greenStart = 0.32;
 inline constexpr double running = 0.4;
 inline constexpr double standing = 0.43;
 inline constexpr double greenEnd = 0.46;

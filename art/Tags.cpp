@@ -119,20 +119,32 @@ std::vector<Tag> tags(const Scene& s)
     const bool trapped = s.gateClosed >= 1 && s.conduitFull;
     const bool surging = trapped && s.intakeClosed < 1 && s.coverOut == 0 && s.pressure > pressure::coverLimit;
     const QString outlet = "Выходной\nзатвор\n" + gateState(s.gateClosed) + (trapped ? " —\nвыхода нет" : "");
+    const bool closingInAccident = s.intakeClosed > 0 && s.intakeClosed < 1 && s.coverOut > 0;
+    // Its widest words keep clear of the picture's edge, in one place whatever the gate does; the longest
+    // card, reaching down to the door's spill, stands a little further right, clear of it.
+    const double outletX
+        = trapped ? 548.0 : width - 5 - tagCard({ "Выходной\nзатвор\nзакрывается", "", {}, {} }).width() / 2;
     std::vector<Tag> all {
         { "Верхний бьеф", "reservoir", { 22, 150 }, { 60, 196 } },
-        { "Входной затвор\n" + gateState(s.intakeClosed), "intake gate", { intake.right() - 2, intake.top() + 9 },
-            { 152, 24 } },
-        // Drained, the conduit says so: what tells the stopped unit from the one ready to start.
-        { s.conduitFull ? "Водовод" : "Водовод\nопорожнён", "conduit", conduitPath().pointAtPercent(0.55),
-            { 90, 262 } },
-        { "Манометр", "gauge", gaugeCentre - QPointF(gaugeRadius, 0), { 146, 100 } },
+        // Coming down in an accident, with nothing in sight lowering it, it says it is shut off in an
+        // emergency; its card stands low enough for that third line, so it does not move.
+        { "Входной затвор\n" + gateState(s.intakeClosed) + (closingInAccident ? "\nаварийно" : ""), "intake gate",
+            { intake.right() - 2, intake.top() + 9 }, { 145, 30 } },
+        // Drained or filled with both gates shut, the conduit says so: what tells the stopped unit from the one
+        // ready to start, whose water is held between the gates.
+        { s.ready               ? "Водовод\nзаполнен"
+                : s.conduitFull ? "Водовод"
+                                : "Водовод\nопорожнён",
+            "conduit", conduitPath().pointAtPercent(0.55), { 90, 262 } },
+        // On the dial's left, well above the needle at zero low on the left; the card stands right of the
+        // intake gate's leader.
+        { "Манометр", "gauge", onDial(0.21, gaugeRadius), { 145, 98 } },
         rotorTag(s, top),
         { "Турбина", "turbine", turbineRim(), { 222, 362 } },
         // The gate covers this height whether raised or lowered, and the leader passes over the spill.
-        { outlet, "outlet gate", { gateX + gateWidth - 2, 188 }, { 548, 168 } },
+        { outlet, "outlet gate", { gateX + gateWidth - 2, 188 }, { outletX, 168 } },
         // Above the outflow's mouth, which stays in sight.
-        { "Нижний бьеф", "tail water", { 568, 311 }, { 546, 331 } },
+        { "Нижний бьеф", "tail water", { 568, 311 }, { 540, 331 } },
         // The door in the right wall, the way out of the hall: its leaf, swung open once the flood has.
         // Its card stands above the outlet gate's, so the two leaders never cross.
         { "Дверь", "door", { s.doorOpen ? hall.right() + 8 : hall.right() - 4, doorTop + 14 }, { 500, 124 } },
@@ -143,7 +155,7 @@ std::vector<Tag> tags(const Scene& s)
     // Named from the first streak of rain on, on the risen water itself, for as long as it stands high;
     // the leader runs down between the rain's streaks, right of the rising arrow.
     if (s.inflow > 0 || s.headLevel > 0)
-        all.push_back({ "Паводок", "rain", { 40, std::lerp(normalLevel, highLevel, s.headLevel) + 1 }, { 40, 12 } });
+        all.push_back({ "Паводок", "rain", { 40, std::lerp(normalLevel, highLevel, s.headLevel) + 1 }, { 42, 15 } });
     // The surge of the outlet shut on running water is named beside the gauge that shows it, under its
     // limit's card, for as long as it holds the reading over the limit; the card reads as the dial's own.
     if (surging) {
@@ -154,12 +166,12 @@ std::vector<Tag> tags(const Scene& s)
     // the lower water: why nothing is left to push the rotor up, as the shut outlet's «выхода нет» says
     // why it is in standing water.
     if (s.coverOut > 0 && s.gateClosed <= 0 && s.outflowFlow > 0)
-        all.push_back({ "вода уходит", "outflow", { 468, channelY }, { 468, 390 } });
-    // At rest and ready the gauge reads more than in running: the note under its limit says why.
-    if (s.ready) {
-        const QPointF under(limitCard().center().x() - 8, limitCard().bottom() + 28);
-        all.push_back({ "вода стоит —\nдавление полное", "gauge", under, under });
-    }
+        all.push_back({ "вода уходит", "outflow", { 468, channelY }, { 468, 385 } });
+    // At rest and ready the gauge reads more than in running: the note under its limit says why, on a
+    // leader to the dial's lower right, under the limit's card.
+    if (s.ready)
+        all.push_back({ "вода стоит —\nдавление полное", "gauge", onDial(0.95, gaugeRadius),
+            { limitCard().center().x() - 8, limitCard().bottom() + 31 } });
     if (const std::optional<Tag> cover = coverTag(s, all))
         all.push_back(*cover);
     return all;
@@ -193,7 +205,7 @@ QString powerSignText(const Scene& s)
         return "Готов к пуску";
     // Shut down and drained, the unit says so above the current it does not send, so the still reads as a
     // state of the unit and not as a moment of an accident.
-    return s.conduitFull ? "Тока нет" : "Агрегат остановлен\nтока нет";
+    return s.conduitFull ? "Тока нет" : "Агрегат остановлен —\nтока нет";
 }
 
 QRectF tagCard(const Tag& tag)

@@ -3,6 +3,7 @@
 #include "art/Layout.h"
 #include "art/Motion.h"
 #include "art/Palette.h"
+#include "art/Pressure.h"
 #include "art/Renderer.h"
 #include "art/Storyboard.h"
 #include "art/Tags.h"
@@ -13,7 +14,12 @@
 #include <numbers>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <QLineF>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 
 #include <gtest/gtest.h>
 
@@ -62,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, Stills,
         // The power sign is lit while the unit turns and dark when it stands.
         Probe { "Start_NoPower", startPicture, { 280, 14 }, art::palette::labelBox },
         // Stopped, the sign grows to the left to say so in words; its bolt goes with its left edge.
-        Probe { "Stopped_NoPower", 0, { 236, 14 }, art::palette::labelBox },
+        Probe { "Stopped_NoPower", 0, { 236, 7 }, art::palette::labelBox },
         Probe { "Running_PowerSent", 1, { 280, 14 }, art::palette::power },
         Probe { "CoverGone_NoPower", 33, { 280, 14 }, art::palette::labelBox },
         Probe { "RotorOut_NoPower", 68, { 280, 14 }, art::palette::labelBox },
@@ -75,6 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Pictures, Stills,
         // Standing water: the stretch Gate 2 blocks is as dark as the pressed water in the conduit.
         // Raised, Gate 2 leaves its slot open to the outflow, which fills it up to the lower water's level.
         Probe { "Running_Gate2SlotHoldsTheLowerWater", 1, { 430, 330 }, art::palette::water },
+        // The raised doorway is reached from the hall by steps up to its sill, as from outside.
+        Probe { "Running_StepsInsideUpToTheDoor", 1, { 453, 200 }, art::palette::concrete },
         // The generator's stator stands either side of the rotor, steel with copper in its slots.
         Probe { "Stopped_StatorLeftOfTheRotor", 0, { 250, 247 }, art::palette::steel },
         Probe { "Running_StatorRightOfTheRotor", 1, { 350, 244 }, art::palette::steel },
@@ -212,20 +220,25 @@ TEST_P(StillsSay, WhichStateTheUnitIsIn)
             ++notes;
             const QPointF off = tag.centre - art::layout::gaugeCentre;
             EXPECT_LT(std::hypot(off.x(), off.y()), 110) << "the note stands far from the gauge";
+            const QPointF rim = tag.anchor - art::layout::gaugeCentre;
+            EXPECT_NEAR(std::hypot(rim.x(), rim.y()), art::layout::gaugeRadius, 1.5) << "the note points off the dial";
+            EXPECT_FALSE(art::tagCard(tag).adjusted(-6, -6, 6, 6).contains(tag.anchor))
+                << "the note's leader is hidden";
         }
     }
     EXPECT_EQ(notes, row.gaugeNote ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, StillsSay,
-    testing::Values(StillWords { "Start_ReadyWithWaterStanding", startPicture, "Готов к пуску", "Водовод", true },
-        StillWords { "Stopped_ShutDownAndDrained", 0, "Агрегат остановлен\nтока нет", "Водовод\nопорожнён", false },
+    testing::Values(
+        StillWords { "Start_ReadyWithWaterStanding", startPicture, "Готов к пуску", "Водовод\nзаполнен", true },
+        StillWords { "Stopped_ShutDownAndDrained", 0, "Агрегат остановлен —\nтока нет", "Водовод\nопорожнён", false },
         StillWords { "Running", 1, "Ток в сеть", "Водовод", false },
         StillWords { "CoverGone_NoCurrentOnly", 33, "Тока нет", "Водовод", false }),
     CaseName {});
 
-// The dial reads in numbers: ink of the 0 and the 10 left and right under the pivot, and of the unit under
-// them, and the cover's limit marked red straight up, at the 5.
+// The dial reads in numbers: ink in each number's box by its own tick and in the unit's under the pivot,
+// the cover's limit marked red straight up, at the 5, and the needle drawn where the scale puts its reading.
 TEST(Stills, GaugeDialCarriesNumbers)
 {
     const QPointF centre = art::layout::gaugeCentre;
@@ -233,8 +246,10 @@ TEST(Stills, GaugeDialCarriesNumbers)
     for (const int n : { 0, 1, 38 }) {
         SCOPED_TRACE(n);
         const QImage frame = loadFrame(n);
-        for (const QRectF& place : { QRectF(centre + QPointF(-r + 6, 1), QSizeF(r - 8, 8)),
-                 QRectF(centre + QPointF(3, 1), QSizeF(r - 8, 8)), QRectF(centre + QPointF(-6, 9), QSizeF(12, 8)) }) {
+        std::vector<QRectF> places { QRectF(centre + QPointF(-6, 14), QSizeF(12, 7)) };
+        for (const art::layout::DialNumber& number : art::layout::dialNumbers())
+            places.push_back(number.box);
+        for (const QRectF& place : places) {
             int ink = 0;
             for (int y = static_cast<int>(place.top()); y < place.bottom(); ++y)
                 for (int x = static_cast<int>(place.left()); x < place.right(); ++x)
@@ -244,5 +259,71 @@ TEST(Stills, GaugeDialCarriesNumbers)
         EXPECT_TRUE(nearColour(frame.pixel(QPoint(static_cast<int>(centre.x()), static_cast<int>(centre.y() - r + 2))),
             art::palette::pressureArrow, 40))
             << "the limit's mark is not straight up";
+        const art::Scene s = art::frameScene(n);
+        const QPointF tip = art::layout::onDial(s.conduitFull ? s.pressure : 0, art::layout::needleLength - 3);
+        int needle = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                needle += nearColour(frame.pixel(tip.toPoint() + QPoint(dx, dy)), art::palette::outline, 60);
+        EXPECT_GE(needle, 2) << "the needle does not stand where the scale puts " << s.pressure;
     }
+}
+
+// Each number stands by its own tick, a small turn from it, and a needle resting at zero, in service, at
+// rest and after either accident never covers it.
+TEST(Stills, GaugeNumbersStandByTheirTicksClearOfTheNeedle)
+{
+    using namespace art::layout;
+    std::vector<double> resting { 0, art::startScene().pressure };
+    for (const int n : { 1, 33, 68 }) {
+        const art::Scene s = art::frameScene(n);
+        resting.push_back(s.conduitFull ? s.pressure : 0);
+    }
+    for (const DialNumber& number : dialNumbers()) {
+        SCOPED_TRACE(number.text.toStdString());
+        const QLineF toNumber(gaugeCentre, number.box.center());
+        const QLineF toTick(gaugeCentre, onDial(number.reading, gaugeRadius));
+        const double turn = std::min(toNumber.angleTo(toTick), 360 - toNumber.angleTo(toTick));
+        EXPECT_LE(turn, 35) << "the number stands away from its tick";
+        for (const double reading : resting) {
+            QPainterPath needle(gaugeCentre);
+            needle.lineTo(onDial(reading, needleLength));
+            QPainterPathStroker stroker;
+            // The needle's width and a pixel clear either side.
+            stroker.setWidth(4);
+            EXPECT_FALSE(stroker.createStroke(needle).intersects(number.box))
+                << "a needle at " << reading << " covers it";
+        }
+    }
+}
+
+// Service and rest read well inside the green, clear of its ends; the flood and the surge at their highest
+// well into the red, so no one takes them for a reading near normal.
+TEST(Stills, GaugeReadingsStandWellInsideTheirBands)
+{
+    for (const double reading : { art::frameScene(1).pressure, art::startScene().pressure }) {
+        EXPECT_GE(reading, art::pressure::greenStart + 0.05);
+        EXPECT_LE(reading, art::pressure::greenEnd - 0.025);
+    }
+    for (const auto& [first, last] : { std::pair { 9, 33 }, std::pair { 34, 68 } }) {
+        double highest = 0;
+        for (int n = first; n <= last; ++n)
+            highest = std::max(highest, art::frameScene(n).pressure);
+        EXPECT_GE(highest, art::pressure::coverLimit + 0.1) << "the run from " << first << " stays near the limit";
+    }
+}
+
+// Shut on a drained conduit, the outlet gate's slot is dry on the leaf's upstream side; behind the leaf
+// shut on a full conduit the water stands in it.
+TEST(Stills, OutletSlotIsDryUpstreamOnceDrained)
+{
+    const int upstream = static_cast<int>(art::layout::gateX) - 1;
+    const auto wet = [&](const QImage& picture) {
+        int water = 0;
+        for (int y = static_cast<int>(art::layout::tailWater.top()) + 2; y < 348; ++y)
+            water += isWater(picture.pixel(upstream, y));
+        return water;
+    };
+    EXPECT_EQ(wet(loadFrame(0)), 0) << "water stands upstream of the shut leaf in a drained conduit";
+    EXPECT_GT(wet(art::renderScene(art::startScene())), 20) << "the full conduit's water is missing from the slot";
 }

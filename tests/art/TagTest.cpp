@@ -125,10 +125,11 @@ TEST(Tags, NameEveryPartInSight)
     }
 }
 
-// A tag is read whole: no card runs off the picture's edge.
+// A tag is read whole: no card runs off the picture's edge or presses against it.
 TEST(Tags, StayInsideThePicture)
 {
-    const QRectF inside = QRectF(0, 0, art::layout::width, art::layout::height).adjusted(1, 1, -1, -1);
+    // With a margin: a card touching the edge reads as cut off.
+    const QRectF inside = QRectF(0, 0, art::layout::width, art::layout::height).adjusted(4, 4, -4, -4);
     for (const auto& [picture, scene] : everyPicture()) {
         SCOPED_TRACE(picture);
         for (const art::Tag& tag : art::tags(scene))
@@ -415,4 +416,21 @@ TEST(Tags, CardsKeepAClearGap)
                 EXPECT_TRUE(apart(card, art::tagCard(all[j]))) << name << " and " << all[j].text.toStdString();
         }
     }
+}
+
+// The intake gate comes down in the accidents with nothing in sight lowering it: while it does, its tag
+// says it is shut off in an emergency, and never else.
+TEST(Tags, IntakeSaysItClosesInAnEmergency)
+{
+    int closing = 0;
+    for (const auto& [picture, scene] : everyPicture()) {
+        SCOPED_TRACE(picture);
+        const bool moving = scene.intakeClosed > 0 && scene.intakeClosed < 1;
+        closing += moving;
+        for (const art::Tag& tag : art::tags(scene))
+            if (tag.part == "intake gate") {
+                EXPECT_EQ(tag.text.contains("аварийно"), moving) << tag.text.toStdString();
+            }
+    }
+    EXPECT_GE(closing, 4) << "the intake gate is never seen closing";
 }
