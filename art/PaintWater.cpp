@@ -67,6 +67,28 @@ void outflow(QPainter& p, const Scene& s)
     flowMarks(p, outflowPath(), s.outflowPhase, s.outflowFlow);
 }
 
+// The generator's steel housing round the pit stays standing in the water: its walls are drawn over
+// whatever wells up in it, so a flooded pit never reads as the housing washed away. Its floor stays
+// open over the turbine's opening.
+void housingWalls(QPainter& p)
+{
+    // As the hall draws them: steel just inside the pit's edge, a dark line along its outer side.
+    const auto walls = [](double inset) {
+        QPainterPath u({ pit.left() + inset, floorY });
+        u.lineTo(pit.left() + inset, pit.bottom() - inset);
+        u.lineTo(throat.left(), pit.bottom() - inset);
+        u.moveTo(throat.right(), pit.bottom() - inset);
+        u.lineTo(pit.right() - inset, pit.bottom() - inset);
+        u.lineTo(pit.right() - inset, floorY);
+        return u;
+    };
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(palette::outline, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    p.drawPath(walls(0));
+    p.setPen(QPen(palette::steel, 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    p.drawPath(walls(1));
+}
+
 } // namespace
 
 void drawWaterways(QPainter& p, const Scene& s)
@@ -108,6 +130,8 @@ void drawJets(QPainter& p, const Scene& s)
     for (const QPointF& drop : motion::drops(s))
         p.drawEllipse(drop, motion::dropRadius, motion::dropRadius);
     p.restore();
+    if (s.pitWater > 0)
+        housingWalls(p);
 }
 
 void drawHallFlood(QPainter& p, const Scene& s)

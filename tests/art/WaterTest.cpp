@@ -91,6 +91,24 @@ TEST(Water, FillsThePitAndTheOpeningUnderItOnceTheCoverHasLanded)
     EXPECT_GT(landed, 0);
 }
 
+// The generator's housing stays standing in every picture: its steel walls either side of the pit
+// show over the water welling and spouting in it, so a flooded pit never reads as the housing gone.
+// Only what passes in front of a wall, a flying half or the tipped rotor, may hide a little of it.
+TEST(Water, HousingWallsShowOverTheFloodInThePit)
+{
+    const int top = static_cast<int>(floorY) + 2;
+    const int bottom = static_cast<int>(pit.bottom()) - 6;
+    for (int n = 0; n < art::frameCount; ++n) {
+        const QImage frame = loadFrame(n);
+        for (const int x : { static_cast<int>(pit.left()) + 1, static_cast<int>(pit.right()) - 2 }) {
+            int steel = 0;
+            for (int y = top; y <= bottom; ++y)
+                steel += nearColour(frame.pixel(x, y), art::palette::steel, 24);
+            EXPECT_GE(steel, (bottom - top + 1) * 4 / 5) << "frame " << n << ": the wall at x " << x;
+        }
+    }
+}
+
 // Water thrown out of the pit and the cover's halves fall onto the hall floor, not into it: the band of
 // concrete just under the floor is bare in every frame, beside the pit and Gate 2's slot.
 TEST(Water, NothingShowsThroughTheHallFloor)
