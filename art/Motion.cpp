@@ -21,16 +21,16 @@ namespace {
 
 // Where a cover half is at each seventh of its flight; the runs key the flight to whole sevenths, one
 // a frame, so no step is longer than about 33 pixels or 45 degrees. Torn off its seat, each half is
-// lifted whole, both ends off the seat, up to the rotor's bottom; then it tumbles end over end: it
-// turns on edge to pass the rotor in the gap beside it, is thrown up out of
-// the pit on the jets, turns on over and falls flat onto the hall floor beside the pit, under the
-// flood. The left half lies on the narrow floor left of the pit, its middle over the floor, its end
-// jutting out over the pit's edge.
-constexpr std::array<Pose, 8> leftFlight { { { 271, 293, 0 }, { 266, 278, -18 }, { 248, 258, -60 }, { 245, 228, -95 },
-    { 236, 196, -130 }, { 225, 201, -168 }, { 223, 203, -176 }, { 222, 204.5, -180 } } };
-// The right half lands flat between the pit and the outlet gate's frame, touching neither.
-constexpr std::array<Pose, 8> rightFlight { { { 329, 293, 0 }, { 334, 278, 18 }, { 352, 258, 60 }, { 355, 228, 95 },
-    { 366, 198, 125 }, { 382, 198, 150 }, { 392, 200, 168 }, { 397, 204.5, 180 } } };
+// lifted whole, both ends well off the seat, as it starts to turn about its middle; it turns on edge to
+// pass the rotor in the gap beside it and is thrown up out of the pit on the jets. The floor left of
+// the pit is too narrow for it to lie flat there clear of the jet at the pit's edge: the left half
+// comes down against the hall's wall and stays leaning on it, its foot on the floor.
+constexpr std::array<Pose, 8> leftFlight { { { 271, 293, 0 }, { 267, 277, -15 }, { 250, 250, -42 }, { 244, 218, -78 },
+    { 237, 185, -92 }, { 222, 185.5, -96 }, { 211, 185.53, -97.5 }, { 206.3, 185.53, -98 } } };
+// The right half turns on over and lands flat between the pit and the outlet gate's frame, touching
+// neither.
+constexpr std::array<Pose, 8> rightFlight { { { 329, 293, 0 }, { 333, 277, 15 }, { 351, 250, 42 }, { 356, 220, 78 },
+    { 366, 196, 112 }, { 382, 196, 145 }, { 392, 200, 168 }, { 397, 204.5, 180 } } };
 
 // The rotor's way out and back, one key a frame: water lifts it straight up, slowing at the top, until
 // it clears the floor, its name still fitting between it and the gauge's limit card; off the top of the water it tips
@@ -85,7 +85,8 @@ QPolygonF upArrow(double x, double bottom, double tip, double strength)
 QPainterPath jetPath(int side, double spray, double reach)
 {
     const double gap = shaftX + side * (pit.width() / 2 - 6);
-    const double across = side * (6 + 16 * spray) * reach;
+    // The left one falls back close to the pit's edge, clear of the cover half leaning on the wall.
+    const double across = side * (side < 0 ? 4 + 7 * spray : 6 + 16 * spray) * reach;
     // The left jet arches lower, so it stays under the gauge on the wall beside it.
     const double rise = (26 + 54 * spray) * reach * (side < 0 ? 0.7 : 1);
     QPainterPath path({ shaftX + side * 30, throat.bottom() });

@@ -145,24 +145,59 @@ TEST(Motion, WaterStaysClearOfTheGauge)
     }
 }
 
-// A torn-off half is steel: it comes to rest lying flat on the hall floor, under the flood where there is
-// one, neither standing on end nor floating at the surface.
-TEST(Motion, CoverHalvesEndFlatOnTheFloor)
+// A torn-off half is steel: it comes to rest on the hall floor, neither standing on end nor floating at
+// the surface. The right one lies flat, beside the pit and under the flood where there is one; the left
+// one, with no room to lie flat left of the pit, leans on the hall's wall with its foot on the floor.
+TEST(Motion, CoverHalvesEndAtRestOnTheFloor)
 {
+    using namespace art::layout;
     for (const int last : { 33, 68 }) {
         SCOPED_TRACE(last);
         const art::Scene s = art::frameScene(last);
-        for (const art::motion::Pose& half : art::motion::coverPoses(s)) {
-            EXPECT_EQ(std::fmod(std::abs(half.angle), 180), 0) << "a half does not lie flat";
-            // Within the outline's half pixel.
-            EXPECT_NEAR(half.y + art::motion::coverThickness / 2, art::layout::floorY, 0.5)
-                << "a half does not lie on the floor";
-            EXPECT_TRUE(half.x < art::layout::pit.left() || half.x > art::layout::pit.right())
-                << "a half's middle is over the pit at " << half.x;
-            if (s.hallWater > 0) {
-                EXPECT_GT(half.y - art::motion::coverThickness / 2, art::layout::floorY - s.hallWater)
-                    << "a half reaches the flood's surface";
-            }
+        const auto [left, right] = art::motion::coverPoses(s);
+        EXPECT_EQ(std::fmod(std::abs(right.angle), 180), 0) << "the right half does not lie flat";
+        // Within the outline's half pixel.
+        EXPECT_NEAR(right.y + art::motion::coverThickness / 2, floorY, 0.5) << "the right half is not on the floor";
+        EXPECT_GT(right.x, pit.right()) << "the right half's middle is over the pit";
+        if (s.hallWater > 0) {
+            EXPECT_GT(right.y - art::motion::coverThickness / 2, floorY - s.hallWater)
+                << "the right half reaches the flood's surface";
         }
+        const QRectF leaning = art::motion::coverHalf(left).boundingRect();
+        EXPECT_NEAR(leaning.bottom(), floorY, 0.5) << "the left half's foot is not on the floor";
+        EXPECT_NEAR(leaning.left(), hall.left() + wallThickness, 0.5) << "the left half does not lean on the wall";
+        EXPECT_LT(leaning.right(), pit.left()) << "the left half juts out over the pit";
+        // Tipped off the upright, plainly leaning, yet far from lying down.
+        const double offUpright = std::abs(std::fmod(std::abs(left.angle), 180) - 90);
+        EXPECT_GE(offUpright, 4) << "the left half stands on end";
+        EXPECT_LE(offUpright, 30) << "the left half is neither lying nor leaning";
     }
+}
+
+// Once the halves have come down, none lies over a jet where it rises out of the pit, so no fountain
+// seems to spring from under a half.
+TEST(Motion, JetsLeaveThePitClearOfTheLandedHalves)
+{
+    using namespace art::layout;
+    int looked = 0;
+    for (int n = 0; n < art::frameCount; ++n) {
+        const art::Scene s = art::frameScene(n);
+        if (s.coverOut < 1)
+            continue;
+        SCOPED_TRACE(n);
+        for (const art::motion::Stream& jet : art::motion::jets(s))
+            for (int i = 0; i <= 200; ++i) {
+                const QPointF at = jet.path.pointAtPercent(i / 200.0);
+                // Only where it rises: falling back, a jet may splash onto a half.
+                const bool rising = jet.path.pointAtPercent(std::min(i + 1, 200) / 200.0).y() < at.y();
+                if (!rising || at.x() < pit.left() || at.x() > pit.right() || at.y() < floorY - 16 || at.y() > floorY)
+                    continue;
+                ++looked;
+                const QRectF spout(at - QPointF(jet.width / 2, 0), QSizeF(jet.width, 0.5));
+                for (const art::motion::Pose& half : art::motion::coverPoses(s))
+                    EXPECT_FALSE(art::motion::coverHalf(half).boundingRect().intersects(spout))
+                        << "a half lies over the jet at " << at.x() << ", " << at.y();
+            }
+    }
+    EXPECT_GT(looked, 0);
 }
