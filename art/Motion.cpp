@@ -226,15 +226,15 @@ double pressureArrowStrength(const Scene& s)
             : std::clamp(
                 (s.pressure - pressure::greenEnd) / (pressure::coverLimit + 0.02 - pressure::greenEnd), 0.0, 1.0);
     // Where the outlet is open the water runs away through it instead: the push shrinks away over
-    // the halves' first three keys, as the water is seen leaving.
+    // the halves' first two keys, as the water is seen leaving.
     if (s.gateClosed <= 0)
-        return std::clamp(1 - s.coverOut * static_cast<double>(leftFlight.size() - 1) / 3, 0.0, 1.0);
+        return std::clamp(1 - s.coverOut * static_cast<double>(leftFlight.size() - 1) / 2.5, 0.0, 1.0);
     // Only the water trapped behind the shut outlet still pushes up, under the rotor, until it has
-    // carried it off. The gauge reads that push under the green, and the arrows stay thinner than over
-    // the limit.
+    // carried it off. The gauge reads that push under the green, and the arrows stay plainly smaller
+    // than over the limit.
     const double key = s.rotorOut * static_cast<double>(rotorFlight.size() - 1);
     const bool trapped = s.gateClosed >= 1 && s.intakeClosed < 1;
-    return trapped && key <= ridingKeys && (key == 0 || s.spray > 0) ? 0.6 : 0;
+    return trapped && key <= ridingKeys && (key == 0 || s.spray > 0) ? 0.45 : 0;
 }
 
 std::vector<QPolygonF> pressureArrows(const Scene& s)
@@ -246,7 +246,10 @@ std::vector<QPolygonF> pressureArrows(const Scene& s)
     // water carries up through the opening.
     const double bottom = turbineCentre.y() + 22;
     const double tip = coverSeat.bottom() + 1;
-    return { upArrow(shaftX - 30, bottom, tip, strength), upArrow(shaftX + 30, bottom, tip, strength) };
+    // A weaker push is a shorter arrow as well as a thinner one, so it reads smaller at a glance.
+    // Its head stays at the seat, where it pushes; the foot draws up towards it.
+    const double foot = tip + (bottom - tip) * (0.3 + 0.7 * strength);
+    return { upArrow(shaftX - 30, foot, tip, strength), upArrow(shaftX + 30, foot, tip, strength) };
 }
 
 std::vector<QPolygonF> levelArrows(const Scene& s)

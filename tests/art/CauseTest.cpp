@@ -6,6 +6,8 @@
 #include "art/Pressure.h"
 #include "art/Storyboard.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -350,6 +352,44 @@ TEST(Causes, RedArrowsNeverBlinkOutAndBack)
                 shown.push_back(n);
         ASSERT_FALSE(shown.empty());
         EXPECT_EQ(shown.back() - shown.front() + 1, static_cast<int>(shown.size())) << testing::PrintToString(shown);
+    }
+}
+
+// Once the cover is gone the gauge falls under the green, and the red arrows say so too: every arrow
+// after the break is plainly smaller, shorter as well as thinner, than the largest on the seated cover
+// of the same run, so a push the dial no longer reads never looks as strong as the one that broke it.
+TEST(Causes, RedArrowsAfterTheBreakArePlainlySmaller)
+{
+    const auto area = [](const QPolygonF& arrow) {
+        double twice = 0;
+        for (qsizetype i = 0; i < arrow.size(); ++i) {
+            const QPointF a = arrow[i];
+            const QPointF b = arrow[(i + 1) % arrow.size()];
+            twice += a.x() * b.y() - b.x() * a.y();
+        }
+        return std::abs(twice) / 2;
+    };
+    for (const auto& [first, last] : accidents) {
+        SCOPED_TRACE(first);
+        double largest = 0;
+        double longest = 0;
+        int after = 0;
+        for (int n = first; n <= last; ++n) {
+            const art::Scene s = art::frameScene(n);
+            for (const QPolygonF& arrow : art::motion::pressureArrows(s)) {
+                const double length = arrow.boundingRect().height();
+                if (s.coverOut <= 0) {
+                    largest = std::max(largest, area(arrow));
+                    longest = std::max(longest, length);
+                    continue;
+                }
+                ++after;
+                EXPECT_LE(area(arrow), 0.65 * largest) << "frame " << n << ": an arrow as large as at the break";
+                EXPECT_LE(length, 0.85 * longest) << "frame " << n << ": an arrow as long as at the break";
+            }
+        }
+        EXPECT_GT(largest, 0);
+        EXPECT_GT(after, 0);
     }
 }
 
