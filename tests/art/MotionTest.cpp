@@ -5,7 +5,9 @@
 #include "art/Storyboard.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -143,6 +145,36 @@ TEST(Motion, WaterStaysClearOfTheGauge)
         EXPECT_FALSE(water.intersects(gauge)) << "water runs across the gauge";
         EXPECT_FALSE(water.intersects(margin)) << "water touches the gauge's rim";
     }
+}
+
+// Torn off its seat, a half is lifted whole and turns about its middle: while it rises, each of its ends
+// goes up by at least a third of what the other does, so no frame shows it swinging up hinged at one end.
+TEST(Motion, CoverHalvesRiseWholeNeverHingedAtAnEnd)
+{
+    const auto ends = [](const art::motion::Pose& pose) {
+        const double a = pose.angle * std::numbers::pi / 180;
+        const QPointF along(art::motion::coverLength / 2 * std::cos(a), art::motion::coverLength / 2 * std::sin(a));
+        return std::array { QPointF(pose.x, pose.y) - along, QPointF(pose.x, pose.y) + along };
+    };
+    int rising = 0;
+    for (const int first : { 9, 34 })
+        for (int n = first + 1; art::frameScene(n).coverOut < 1; ++n) {
+            SCOPED_TRACE(n);
+            const auto was = art::motion::coverPoses(art::frameScene(n - 1));
+            const auto now = art::motion::coverPoses(art::frameScene(n));
+            for (std::size_t half = 0; half < was.size(); ++half) {
+                if (art::frameScene(n - 1).coverOut <= 0 || now[half].y >= was[half].y - 1)
+                    continue;
+                ++rising;
+                const auto from = ends(was[half]);
+                const auto to = ends(now[half]);
+                const double one = from[0].y() - to[0].y();
+                const double other = from[1].y() - to[1].y();
+                EXPECT_GE(std::min(one, other), std::max(one, other) / 3)
+                    << "half " << half << ": its ends rise by " << one << " and " << other;
+            }
+        }
+    EXPECT_GT(rising, 0);
 }
 
 // A torn-off half is steel: it comes to rest on the hall floor, neither standing on end nor floating at
