@@ -58,9 +58,8 @@ void gauge(QPainter& p, const Scene& s)
     p.setFont(digits);
     p.setPen(palette::labelText);
     for (const DialNumber& number : dialNumbers())
-        p.drawText(number.box, Qt::AlignCenter, number.text);
-    // The unit in the gap between full scale and zero, where no needle comes.
-    p.drawText(QRectF(gaugeCentre + QPointF(-11, 12), QSizeF(24, 11)), Qt::AlignCenter, "бар");
+        p.drawText(number.box, Qt::AlignCenter | Qt::TextDontClip, number.text);
+    p.drawText(dialUnit(), Qt::AlignCenter, "бар");
     // The limit's mark stands out over the rim, and its leader runs level off the dial's top and drops
     // onto its card, so it never crosses the dial.
     p.setPen(QPen(palette::pressureArrow, 2.5, Qt::SolidLine, Qt::FlatCap));

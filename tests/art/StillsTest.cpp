@@ -246,7 +246,7 @@ TEST(Stills, GaugeDialCarriesNumbers)
     for (const int n : { 0, 1, 38 }) {
         SCOPED_TRACE(n);
         const QImage frame = loadFrame(n);
-        std::vector<QRectF> places { QRectF(centre + QPointF(-6, 14), QSizeF(12, 7)) };
+        std::vector<QRectF> places { art::layout::dialUnit() };
         for (const art::layout::DialNumber& number : art::layout::dialNumbers())
             places.push_back(number.box);
         for (const QRectF& place : places) {
@@ -270,7 +270,8 @@ TEST(Stills, GaugeDialCarriesNumbers)
 }
 
 // Each number stands by its own tick, a small turn from it, and a needle resting at zero, in service, at
-// rest and after either accident never covers it.
+// rest and after either accident never covers it; the scale's ends are covered by no needle in any
+// frame, so the 0 cannot be taken for a reading below or above it.
 TEST(Stills, GaugeNumbersStandByTheirTicksClearOfTheNeedle)
 {
     using namespace art::layout;
@@ -284,7 +285,16 @@ TEST(Stills, GaugeNumbersStandByTheirTicksClearOfTheNeedle)
         const QLineF toNumber(gaugeCentre, number.box.center());
         const QLineF toTick(gaugeCentre, onDial(number.reading, gaugeRadius));
         const double turn = std::min(toNumber.angleTo(toTick), 360 - toNumber.angleTo(toTick));
-        EXPECT_LE(turn, 35) << "the number stands away from its tick";
+        EXPECT_LE(turn, 25) << "the number stands away from its tick";
+        if (number.reading == 0 || number.reading == 1)
+            for (int n = -1; n < art::frameCount; ++n) {
+                const art::Scene s = n < 0 ? art::startScene() : art::frameScene(n);
+                QPainterPath needle(gaugeCentre);
+                needle.lineTo(onDial(s.conduitFull ? s.pressure : 0, needleLength));
+                QPainterPathStroker stroker;
+                stroker.setWidth(4);
+                EXPECT_FALSE(stroker.createStroke(needle).intersects(number.box)) << "the needle covers it in " << n;
+            }
         for (const double reading : resting) {
             QPainterPath needle(gaugeCentre);
             needle.lineTo(onDial(reading, needleLength));
