@@ -106,6 +106,8 @@ std::vector<DialNumber> dialNumbers();
 QRectF dialUnit();
 
 QPainterPath conduitPath();
+// Where the gauge's impulse line meets the conduit's outer wall, straight above the tap.
+QPointF gaugeJoint();
 QPainterPath outflowPath();
 // The outflow up to the outlet gate, where the water stands when the gate is shut, and on from it.
 QPainterPath outflowBeforeGate();

@@ -23,14 +23,18 @@ void dialArc(QPainter& p, double radius, double from, double to)
     p.drawArc(box, static_cast<int>(16 * (225 - 270 * from)), static_cast<int>(-16 * 270 * (to - from)));
 }
 
-// The pipe that brings the pressure from the conduit, just before the turbine, up the wall.
+// The pipe that brings the pressure from the conduit, just before the turbine, up the wall; it is
+// welded onto the conduit's outer wall with a boss, and the wall stays whole under it.
 void impulsePipe(QPainter& p)
 {
-    QPainterPath pipe(gaugeTap);
+    const QPointF joint = gaugeJoint();
+    QPainterPath pipe(joint);
     pipe.lineTo(gaugeTap.x(), gaugeCentre.y());
     pipe.lineTo(gaugeCentre);
     p.strokePath(pipe, QPen(palette::outline, 4, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
     p.strokePath(pipe, QPen(palette::steel, 2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    outlined(p, palette::steel, 1.5);
+    p.drawEllipse(joint, 3.5, 3.5);
 }
 
 // Green around normal service, amber up to the cover's limit, red from there; the limit is marked

@@ -307,6 +307,32 @@ TEST(Stills, GaugeNumbersStandByTheirTicksClearOfTheNeedle)
     }
 }
 
+// The gauge's pipe ends on the conduit's outer wall in a boss; below it the wall and the conduit's inside
+// are seen whole, with no pipe drawn into them, full or drained.
+TEST(Stills, GaugePipeEndsOnTheConduitsWall)
+{
+    using namespace art::layout;
+    QPainterPathStroker stroker;
+    // Short of the wall, whose smoothed edge is nearly steel grey.
+    stroker.setWidth(conduitWidth - 3);
+    stroker.setCapStyle(Qt::FlatCap);
+    const QPainterPath inside = stroker.createStroke(conduitPath());
+    const QPointF joint = gaugeJoint();
+    EXPECT_LT(joint.y(), gaugeTap.y() - conduitWall) << "the pipe does not end on the wall";
+    for (const int n : { 0, 1, 68 }) {
+        SCOPED_TRACE(n);
+        const QImage frame = loadFrame(n);
+        EXPECT_TRUE(nearColour(frame.pixel(joint.toPoint()), art::palette::steel, 30))
+            << "no boss where it meets the wall";
+        int pipe = 0;
+        for (int y = static_cast<int>(joint.y()) + 6; y <= static_cast<int>(gaugeTap.y()) + 4; ++y)
+            for (int x = static_cast<int>(gaugeTap.x()) - 1; x <= static_cast<int>(gaugeTap.x()) + 1; ++x)
+                if (inside.contains(QPointF(x + 0.5, y + 0.5)))
+                    pipe += nearColour(frame.pixel(x, y), art::palette::steel, 30);
+        EXPECT_EQ(pipe, 0) << "the pipe is drawn into the conduit";
+    }
+}
+
 // Service and rest read well inside the green, clear of its ends; the flood and the surge at their highest
 // well into the red, so no one takes them for a reading near normal.
 TEST(Stills, GaugeReadingsStandWellInsideTheirBands)
