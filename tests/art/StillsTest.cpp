@@ -333,6 +333,29 @@ TEST(Stills, GaugePipeEndsOnTheConduitsWall)
     }
 }
 
+// The door reads as a door in the hall's right wall: a frame around the opening on the wall's hall face,
+// shut with the handle on the hall's side, and once pushed open the doorway seen clear through.
+TEST(Stills, DoorIsFramedInTheWall)
+{
+    using namespace art::layout;
+    const double sill = floorY - floodSill;
+    const int jamb = static_cast<int>(hall.right() - wallThickness - 1.5);
+    for (const int n : { 1, 40, 68 }) {
+        SCOPED_TRACE(n);
+        const QImage frame = loadFrame(n);
+        int framed = 0;
+        for (int y = static_cast<int>(doorTop); y < sill; ++y)
+            framed += nearColour(frame.pixel(jamb, y), art::palette::outline, 40);
+        EXPECT_GE(framed, (sill - doorTop) * 0.9) << "no frame around the doorway";
+        const QPoint handle(jamb - 1, static_cast<int>((doorTop + sill) / 2 + 4));
+        const QPoint opening(static_cast<int>(hall.right() - wallThickness / 2), static_cast<int>(doorTop + 6));
+        if (art::frameScene(n).doorOpen)
+            EXPECT_FALSE(nearColour(frame.pixel(opening), art::palette::hallWall, 20)) << "the doorway is walled up";
+        else
+            EXPECT_TRUE(nearColour(frame.pixel(handle), art::palette::outline, 40)) << "the shut door has no handle";
+    }
+}
+
 // Service and rest read well inside the green, clear of its ends; the flood and the surge at their highest
 // well into the red, so no one takes them for a reading near normal.
 TEST(Stills, GaugeReadingsStandWellInsideTheirBands)
