@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
+
+#include <QPainterPathStroker>
 
 namespace art::layout {
 
@@ -15,24 +18,24 @@ QPointF onDial(double reading, double radius)
 
 std::vector<DialNumber> dialNumbers()
 {
-    // Each a little round from its tick: the 0 clockwise of it, off the needle at zero; the 5 clockwise
-    // of the limit, off the needle in service and at rest; the 10 anticlockwise, inside the ring.
-    struct Place {
-        double reading;
-        const char* text;
-        double shift;
-        double radius;
-        double width;
-    };
-    // The 0 fits between the needle at zero and the needle of the drained conduit after an accident.
+    // Each number just inside its own tick: the 0 below its tick, in the gap between the scale's ends
+    // where the needle at zero points straight at it; the 10 above its tick, past any reading an
+    // accident reaches; the 5 a little clockwise of the limit, off the needle in service and at rest.
     std::vector<DialNumber> numbers;
-    for (const Place& at :
-        { Place { 0, "0", 0.11, 15, 6 }, Place { 0.5, "5", 0.05, 14, 6 }, Place { 1, "10", -0.1, 14, 12 } }) {
-        QRectF box(0, 0, at.width, 8);
-        box.moveCenter(onDial(at.reading + at.shift, at.radius));
-        numbers.push_back({ at.reading, at.text, box });
+    for (const auto& [reading, text, centre, wide] : { std::tuple { 0.0, "0", QPointF(-8.5, 18.5), 6.0 },
+             std::tuple { 0.5, "5", onDial(0.55, 14) - gaugeCentre, 6.0 },
+             std::tuple { 1.0, "10", onDial(0.93, 12) - gaugeCentre, 11.0 } }) {
+        QRectF box(0, 0, wide, 8);
+        box.moveCenter(gaugeCentre + centre);
+        numbers.push_back({ reading, text, box });
     }
     return numbers;
+}
+
+QRectF dialUnit()
+{
+    // Beside the 0 in the gap: "0 бар" reads as the scale's start.
+    return QRectF(gaugeCentre + QPointF(-3, 10), QSizeF(16, 11));
 }
 
 QPainterPath conduitPath()
@@ -41,6 +44,18 @@ QPainterPath conduitPath()
     path.lineTo(damRight + 10, conduitMouthY);
     path.cubicTo({ 170, conduitMouthY }, { 160, turbineCentre.y() }, { turbineCentre.x() - 36, turbineCentre.y() });
     return path;
+}
+
+QPointF gaugeJoint()
+{
+    QPainterPathStroker wall;
+    wall.setWidth(conduitWidth + 2 * conduitWall);
+    wall.setCapStyle(Qt::FlatCap);
+    const QPainterPath tube = wall.createStroke(conduitPath());
+    QPointF joint = gaugeTap;
+    while (tube.contains(joint - QPointF(0, 0.5)))
+        joint.ry() -= 0.5;
+    return joint;
 }
 
 QPainterPath outflowPath()

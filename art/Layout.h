@@ -94,16 +94,20 @@ inline constexpr QRectF powerSign { 268, 4, 124, 22 };
 // Where a reading, as a share of the scale, stands on the dial at a distance from its centre: a classic
 // dial sweeping 270 degrees clockwise, zero low on the left, full scale low on the right.
 QPointF onDial(double reading, double radius);
-// A number of the dial's scale and the box it is printed in: inside the ring, beside its own tick on
-// the side where a needle resting at zero, in service or at rest does not cover it.
+// A number of the dial's scale and the box it is printed in: inside the ring, by its own tick, where
+// no needle that stays covers it, and the ends where no needle ever comes.
 struct DialNumber {
     double reading;
     QString text;
     QRectF box;
 };
 std::vector<DialNumber> dialNumbers();
+// Where the unit is printed, in the gap between the scale's ends.
+QRectF dialUnit();
 
 QPainterPath conduitPath();
+// Where the gauge's impulse line meets the conduit's outer wall, straight above the tap.
+QPointF gaugeJoint();
 QPainterPath outflowPath();
 // The outflow up to the outlet gate, where the water stands when the gate is shut, and on from it.
 QPainterPath outflowBeforeGate();

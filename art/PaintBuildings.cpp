@@ -69,14 +69,26 @@ void door(QPainter& p, const Scene& s)
     outlined(p, palette::hallWall);
     p.drawRect(QRectF(QPointF(right, hall.top()), QPointF(hall.right(), doorTop)));
     p.drawRect(QRectF(QPointF(right, doorSill), QPointF(hall.right(), floorY)));
+    // The frame stands a little proud of the wall on both faces, so the opening reads as a doorway
+    // in the wall and not as one more stem beside the outlet gate's.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(palette::outline, 1.5));
+    p.drawRect(QRectF(QPointF(right - 1.5, doorTop - 3), QPointF(hall.right() + 1.5, doorSill)));
     outlined(p, palette::gate, 1);
-    if (s.doorOpen)
+    // The leaf, with its handle on the hall's side; pushed open it swings outwards on its top hinge.
+    const double handleY = (doorTop + doorSill) / 2 + 4;
+    if (s.doorOpen) {
         p.drawPolygon(QPolygonF { { hall.right(), doorTop }, { hall.right() + 14, doorTop - 6 },
             { hall.right() + 14, doorSill - 8 }, { hall.right(), doorSill } });
-    else
-        p.drawRect(QRectF(QPointF(right + 2, doorTop), QPointF(hall.right() - 2, doorSill)));
+        p.setPen(QPen(palette::outline, 2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(hall.right() + 10, handleY - 4), QPointF(hall.right() + 10, handleY + 1));
+    } else {
+        p.drawRect(QRectF(QPointF(right + 1, doorTop), QPointF(hall.right() - 1, doorSill)));
+        p.setPen(QPen(palette::outline, 2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(right + 1, handleY), QPointF(right - 4, handleY));
+    }
     p.setPen(QPen(palette::outline, 2));
-    p.drawLine(QPointF(right - 2, doorTop), QPointF(hall.right() + 1, doorTop));
+    p.drawLine(QPointF(right - 3, doorTop - 3), QPointF(hall.right() + 3, doorTop - 3));
     // Outside, steps lead down from the sill to the foundation's ledge: the door goes somewhere.
     constexpr int steps = 3;
     const double rise = floodSill / steps;

@@ -23,14 +23,18 @@ void dialArc(QPainter& p, double radius, double from, double to)
     p.drawArc(box, static_cast<int>(16 * (225 - 270 * from)), static_cast<int>(-16 * 270 * (to - from)));
 }
 
-// The pipe that brings the pressure from the conduit, just before the turbine, up the wall.
+// The pipe that brings the pressure from the conduit, just before the turbine, up the wall; it is
+// welded onto the conduit's outer wall with a boss, and the wall stays whole under it.
 void impulsePipe(QPainter& p)
 {
-    QPainterPath pipe(gaugeTap);
+    const QPointF joint = gaugeJoint();
+    QPainterPath pipe(joint);
     pipe.lineTo(gaugeTap.x(), gaugeCentre.y());
     pipe.lineTo(gaugeCentre);
     p.strokePath(pipe, QPen(palette::outline, 4, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
     p.strokePath(pipe, QPen(palette::steel, 2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    outlined(p, palette::steel, 1.5);
+    p.drawEllipse(joint, 3.5, 3.5);
 }
 
 // Green around normal service, amber up to the cover's limit, red from there; the limit is marked
@@ -58,9 +62,8 @@ void gauge(QPainter& p, const Scene& s)
     p.setFont(digits);
     p.setPen(palette::labelText);
     for (const DialNumber& number : dialNumbers())
-        p.drawText(number.box, Qt::AlignCenter, number.text);
-    // The unit in the gap between full scale and zero, where no needle comes.
-    p.drawText(QRectF(gaugeCentre + QPointF(-11, 12), QSizeF(24, 11)), Qt::AlignCenter, "бар");
+        p.drawText(number.box, Qt::AlignCenter | Qt::TextDontClip, number.text);
+    p.drawText(dialUnit(), Qt::AlignCenter | Qt::TextDontClip, "бар");
     // The limit's mark stands out over the rim, and its leader runs level off the dial's top and drops
     // onto its card, so it never crosses the dial.
     p.setPen(QPen(palette::pressureArrow, 2.5, Qt::SolidLine, Qt::FlatCap));

@@ -167,10 +167,11 @@ std::vector<Tag> tags(const Scene& s)
     // why it is in standing water.
     if (s.coverOut > 0 && s.gateClosed <= 0 && s.outflowFlow > 0)
         all.push_back({ "вода уходит", "outflow", { 468, channelY }, { 468, 385 } });
-    // At rest and ready the gauge reads more than in running: the note under its limit says why, on a
+    // At rest and ready the gauge reads more than in running: the note under its limit says why (the
+    // whole column held in the conduit between the shut gates, none of it lost to flow), on a
     // leader to the dial's lower right, under the limit's card.
     if (s.ready)
-        all.push_back({ "вода стоит —\nдавление полное", "gauge", onDial(0.95, gaugeRadius),
+        all.push_back({ "столб воды —\nдавление полное", "gauge", onDial(0.95, gaugeRadius),
             { limitCard().center().x() - 8, limitCard().bottom() + 31 } });
     if (const std::optional<Tag> cover = coverTag(s, all))
         all.push_back(*cover);

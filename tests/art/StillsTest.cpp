@@ -246,7 +246,7 @@ TEST(Stills, GaugeDialCarriesNumbers)
     for (const int n : { 0, 1, 38 }) {
         SCOPED_TRACE(n);
         const QImage frame = loadFrame(n);
-        std::vector<QRectF> places { QRectF(centre + QPointF(-6, 14), QSizeF(12, 7)) };
+        std::vector<QRectF> places { art::layout::dialUnit() };
         for (const art::layout::DialNumber& number : art::layout::dialNumbers())
             places.push_back(number.box);
         for (const QRectF& place : places) {
@@ -270,7 +270,8 @@ TEST(Stills, GaugeDialCarriesNumbers)
 }
 
 // Each number stands by its own tick, a small turn from it, and a needle resting at zero, in service, at
-// rest and after either accident never covers it.
+// rest and after either accident never covers it; the scale's ends are covered by no needle in any
+// frame, so the 0 cannot be taken for a reading below or above it.
 TEST(Stills, GaugeNumbersStandByTheirTicksClearOfTheNeedle)
 {
     using namespace art::layout;
@@ -284,7 +285,16 @@ TEST(Stills, GaugeNumbersStandByTheirTicksClearOfTheNeedle)
         const QLineF toNumber(gaugeCentre, number.box.center());
         const QLineF toTick(gaugeCentre, onDial(number.reading, gaugeRadius));
         const double turn = std::min(toNumber.angleTo(toTick), 360 - toNumber.angleTo(toTick));
-        EXPECT_LE(turn, 35) << "the number stands away from its tick";
+        EXPECT_LE(turn, 25) << "the number stands away from its tick";
+        if (number.reading == 0 || number.reading == 1)
+            for (int n = -1; n < art::frameCount; ++n) {
+                const art::Scene s = n < 0 ? art::startScene() : art::frameScene(n);
+                QPainterPath needle(gaugeCentre);
+                needle.lineTo(onDial(s.conduitFull ? s.pressure : 0, needleLength));
+                QPainterPathStroker stroker;
+                stroker.setWidth(4);
+                EXPECT_FALSE(stroker.createStroke(needle).intersects(number.box)) << "the needle covers it in " << n;
+            }
         for (const double reading : resting) {
             QPainterPath needle(gaugeCentre);
             needle.lineTo(onDial(reading, needleLength));
@@ -294,6 +304,55 @@ TEST(Stills, GaugeNumbersStandByTheirTicksClearOfTheNeedle)
             EXPECT_FALSE(stroker.createStroke(needle).intersects(number.box))
                 << "a needle at " << reading << " covers it";
         }
+    }
+}
+
+// The gauge's pipe ends on the conduit's outer wall in a boss; below it the wall and the conduit's inside
+// are seen whole, with no pipe drawn into them, full or drained.
+TEST(Stills, GaugePipeEndsOnTheConduitsWall)
+{
+    using namespace art::layout;
+    QPainterPathStroker stroker;
+    // Short of the wall, whose smoothed edge is nearly steel grey.
+    stroker.setWidth(conduitWidth - 3);
+    stroker.setCapStyle(Qt::FlatCap);
+    const QPainterPath inside = stroker.createStroke(conduitPath());
+    const QPointF joint = gaugeJoint();
+    EXPECT_LT(joint.y(), gaugeTap.y() - conduitWall) << "the pipe does not end on the wall";
+    for (const int n : { 0, 1, 68 }) {
+        SCOPED_TRACE(n);
+        const QImage frame = loadFrame(n);
+        EXPECT_TRUE(nearColour(frame.pixel(joint.toPoint()), art::palette::steel, 30))
+            << "no boss where it meets the wall";
+        int pipe = 0;
+        for (int y = static_cast<int>(joint.y()) + 6; y <= static_cast<int>(gaugeTap.y()) + 4; ++y)
+            for (int x = static_cast<int>(gaugeTap.x()) - 1; x <= static_cast<int>(gaugeTap.x()) + 1; ++x)
+                if (inside.contains(QPointF(x + 0.5, y + 0.5)))
+                    pipe += nearColour(frame.pixel(x, y), art::palette::steel, 30);
+        EXPECT_EQ(pipe, 0) << "the pipe is drawn into the conduit";
+    }
+}
+
+// The door reads as a door in the hall's right wall: a frame around the opening on the wall's hall face,
+// shut with the handle on the hall's side, and once pushed open the doorway seen clear through.
+TEST(Stills, DoorIsFramedInTheWall)
+{
+    using namespace art::layout;
+    const double sill = floorY - floodSill;
+    const int jamb = static_cast<int>(hall.right() - wallThickness - 1.5);
+    for (const int n : { 1, 40, 68 }) {
+        SCOPED_TRACE(n);
+        const QImage frame = loadFrame(n);
+        int framed = 0;
+        for (int y = static_cast<int>(doorTop); y < sill; ++y)
+            framed += nearColour(frame.pixel(jamb, y), art::palette::outline, 40);
+        EXPECT_GE(framed, (sill - doorTop) * 0.9) << "no frame around the doorway";
+        const QPoint handle(jamb - 1, static_cast<int>((doorTop + sill) / 2 + 4));
+        const QPoint opening(static_cast<int>(hall.right() - wallThickness / 2), static_cast<int>(doorTop + 6));
+        if (art::frameScene(n).doorOpen)
+            EXPECT_FALSE(nearColour(frame.pixel(opening), art::palette::hallWall, 20)) << "the doorway is walled up";
+        else
+            EXPECT_TRUE(nearColour(frame.pixel(handle), art::palette::outline, 40)) << "the shut door has no handle";
     }
 }
 
