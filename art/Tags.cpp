@@ -83,27 +83,23 @@ std::optional<Tag> coverTag(const Scene& s, const std::vector<Tag>& others)
     // the dome right of the gauge's limit card. Its leader drops past the rotor's right side to the cover
     // seated, flying and down, where it names the half lying between the pit and the outlet gate; a
     // leader to the other half would cross the rotor's name once the rotor has been flung out.
-    const QPointF high(375, 80);
-    for (const QPointF spot : { high, QPointF(104, 228), QPointF(384, 318), QPointF(150, 232), QPointF(110, 128),
-             QPointF(150, 60), QPointF(250, 60), QPointF(335, 302), QPointF(234, 96) })
-        for (const motion::Pose& half : halves)
-            for (const double along : { 0.0, -22.0, 22.0, -20.0, 20.0, -14.0, 14.0, -8.0, 8.0 }) {
-                const double a = half.angle * std::numbers::pi / 180;
-                const Tag tag { "Крышка", "cover", { half.x + along * std::cos(a), half.y + along * std::sin(a) },
-                    spot };
-                const QPainterPath area = covered(tag);
-                QPainterPath card;
-                card.addRect(tagCard(tag));
-                // A thin leader may cross the water thrown up out of the pit; the card may not.
-                const auto clear = [&](const motion::Part& part) {
-                    return part.name == tag.part || !(part.name == "water" ? card : area).intersects(part.area);
-                };
-                const auto apart = [&](const Tag& other) { return !covered(other).intersects(area); };
-                if (!rotor.containsPoint(tag.anchor, Qt::OddEvenFill) && !area.intersects(floor)
-                    && !area.intersects(limit) && std::all_of(parts.begin(), parts.end(), clear)
-                    && std::all_of(others.begin(), others.end(), apart))
-                    return tag;
-            }
+    const QPointF place(375, 80);
+    QPainterPath card;
+    card.addRect(tagCard({ "Крышка", "cover", place, place }));
+    for (const motion::Pose& half : halves)
+        for (const double along : { 0.0, -22.0, 22.0, -20.0, 20.0, -14.0, 14.0, -8.0, 8.0 }) {
+            const double a = half.angle * std::numbers::pi / 180;
+            const Tag tag { "Крышка", "cover", { half.x + along * std::cos(a), half.y + along * std::sin(a) }, place };
+            const QPainterPath area = covered(tag);
+            // A thin leader may cross the water thrown up out of the pit; the card may not.
+            const auto clear = [&](const motion::Part& part) {
+                return part.name == tag.part || !(part.name == "water" ? card : area).intersects(part.area);
+            };
+            const auto apart = [&](const Tag& other) { return !covered(other).intersects(area); };
+            if (!rotor.containsPoint(tag.anchor, Qt::OddEvenFill) && !area.intersects(floor) && !area.intersects(limit)
+                && std::all_of(parts.begin(), parts.end(), clear) && std::all_of(others.begin(), others.end(), apart))
+                return tag;
+        }
     return std::nullopt;
 }
 
