@@ -32,16 +32,17 @@ constexpr std::array<Pose, 8> leftFlight { { { 271, 293, 0 }, { 267, 277, -15 },
 constexpr std::array<Pose, 8> rightFlight { { { 329, 293, 0 }, { 333, 277, 15 }, { 351, 250, 42 }, { 356, 220, 78 },
     { 366, 196, 112 }, { 382, 196, 145 }, { 392, 200, 168 }, { 397, 204.5, 180 } } };
 
-// The rotor's way out and back, one key a frame: water lifts it straight up, slowing at the top, until
-// it clears the floor, its name still fitting between it and the gauge's limit card; off the top of the water it tips
-// and drops back into its pit in as even steps, too wide for it to wedge across, and comes to rest crooked: one corner
-// on the cover's seat, the shaft's end on the runner's hub. The floor beside the pit has no room for it, nor for its
-// shaft.
-constexpr std::array<Pose, rotorKeys> rotorFlight { { { 300, 245, 0 }, { 300, 234, 0 }, { 300, 222, 0 },
-    { 300, 210, 0 }, { 300, 199, 0 }, { 300, 190, 0 }, { 300, 183, 0 }, { 306, 200, 6 }, { 311, 216, 11 },
-    { 317, 232, 17 }, { 322.4, 249, 22 } } };
+// The rotor's way out and back, one key a frame, as one throw: the water drives it straight up, slowing
+// as the column's push gives out; off the top of the water it tips at once as it coasts on up until it
+// clears the floor, its name still fitting between it and the gauge's limit card, and falls back into
+// its pit ever faster, too wide for it to wedge across, to come to rest crooked: one corner on the
+// cover's seat, the shaft's end on the runner's hub. The floor beside the pit has no room for it, nor
+// for its shaft.
+constexpr std::array<Pose, rotorKeys> rotorFlight { { { 300, 245, 0 }, { 300, 230, 0 }, { 300, 216, 0 },
+    { 300, 204, 0 }, { 300, 194, 0 }, { 301, 188, 1 }, { 303, 184.5, 2 }, { 307, 194, 7 }, { 311.5, 210, 13 },
+    { 316.5, 228, 17.5 }, { 322.4, 249, 22 } } };
 // While upright the rotor rides on the water rising under it.
-constexpr double ridingKeys = 6;
+constexpr double ridingKeys = 4;
 
 Pose poseAt(std::span<const Pose> flight, double t)
 {

@@ -61,6 +61,9 @@ template <class Step> double travelled(int first, int n, Step step)
     return sum;
 }
 
+// The intake gate's hoist lowers it at one pace, whatever the accident.
+constexpr int intakeSteps = 3;
+
 // The bolts snap one every other frame, so each count of snapped bolts stays long enough to read,
 // and the cover goes as long after the last one.
 constexpr int boltEvery = 2;
@@ -111,7 +114,8 @@ void shutIntake(Scene& s, int n, int from, int to, int drainTo)
     s.conduitDrain = n >= to ? ramp(n, to - 1, drainTo) : 0;
     // The jets need the reservoir's head: they die away with the flow.
     s.spray *= std::clamp(1 - s.intakeClosed, 0.0, 1.0);
-    const double full = layout::gaugeTap.y() - motion::conduitSurface(Scene {});
+    // On the start picture's scale: the reservoir's normal head over the tap reads the standing mark.
+    const double full = layout::gaugeTap.y() - layout::normalLevel;
     const double column = std::clamp((layout::gaugeTap.y() - motion::conduitSurface(s)) / full, 0.0, 1.0);
     // The water left can only ease the gauge, never press it harder than the open pit let it.
     s.pressure = std::lerp(s.pressure, std::min(s.pressure, pressure::standing * column), s.intakeClosed);
@@ -129,13 +133,13 @@ Scene coverEjection(int n)
     // water runs away through the runner and the outflow into the lower water, and the flood drains
     // back the same way, 24 … 27: the hall first, then the pit, and the conduit, shut off in 25, with
     // them.
-    constexpr double highPressure = 0.62;
+    constexpr double highPressure = 0.72;
     // The open outlet lets the water out through the runner as well as up the pit: little is left.
     constexpr double freePressure = 0.24;
     constexpr int risen = 17;
     constexpr int failure = 21;
     constexpr int intakeFrom = failure + 1;
-    constexpr int intakeTo = intakeFrom + 3;
+    constexpr int intakeTo = intakeFrom + intakeSteps;
     constexpr int hallFull = failure + 3;
     constexpr int pitDry = 27;
     const auto level = [](int k) { return smooth(ramp(k, 9, risen)); };
@@ -164,7 +168,9 @@ Scene coverEjection(int n)
     s.coverLift = n < failure ? s.boltsBroken : 0;
     s.coverOut = ramp(n, failure - 1, failure + 6);
     // The pressure goes in the frame the cover does: the water is free to leave through the pit.
-    s.pressure = s.coverOut > 0 ? freePressure : std::lerp(pressure::running, highPressure, level(n));
+    // It follows the head with a lag, so it is still in the amber the frame before the first bolt goes and
+    // plainly over the limit when it does.
+    s.pressure = s.coverOut > 0 ? freePressure : std::lerp(pressure::running, highPressure, smooth(level(n)));
     s.power = s.coverOut > 0 ? 0 : 1;
     // The pit fills first, under the halves rising in it; only once it is full, with the halves near
     // its top, does the water spill over into the hall.
@@ -183,22 +189,24 @@ Scene rotorExit(int n)
     // The outlet gate comes down over 34 … 38; only from 37, once its edge is in the outflow, does it
     // throttle the running water, and the pressure rises first at the gate, the gauge by the turbine
     // barely stirring. Stopping the water throws the pressure up in a sharp surge, far over the
-    // cover's limit in 38, and it holds there, barely ebbing, until the cover gives way. The power goes out
-    // with the flow and the runner coasts to a stop. The first bolt snaps at the surge's peak and one
-    // every other frame follows, 38 … 44, the cover straining in its seat, and in 46, the surge still
-    // over the limit, it goes and the pressure with it. Behind the shut gate all the water has one way
-    // out, up the pit: it carries the rotor up, 47 … 52, tips it off the water, and it drops back
-    // crooked into its pit, 53 … 56. Then the intake gate comes down over 55 … 61, about as slowly as
-    // in high water, and the jets die away with it; the flood stays, as the shut gate keeps it from
-    // draining.
-    constexpr std::array surge { pressure::running, pressure::running, pressure::running, 0.45, 0.78, 0.77, 0.77, 0.76,
-        0.76, 0.75, 0.75, 0.74 };
+    // cover's limit in 38, and it swings, dying down, over the limit until the cover gives way. The
+    // power goes out with the flow and the runner coasts to a stop. The first bolt snaps at the surge's
+    // peak and one every other frame follows, 38 … 44, the cover straining in its seat, and in 46, the
+    // surge still over the limit, it goes and the pressure with it. Behind the shut gate all the water
+    // has one way out, up the pit: it carries the rotor up, 47 … 50; off the water it tips as it
+    // coasts on up, 51 … 52, and drops back crooked into its pit, 53 … 56. Then the intake gate comes
+    // down over 55 … 58, as fast as in high water, and the jets die away with it; the flood stays, as
+    // the shut gate keeps it from draining.
+    // The stopped column rebounds between the gate and the reservoir: a sharp spike, then swings that die
+    // down towards the standing head but stay over the cover's limit while it holds.
+    constexpr std::array surge { pressure::running, pressure::running, pressure::running, 0.45, 0.79, 0.56, 0.76, 0.58,
+        0.72, 0.6, 0.69, 0.62 };
     // Once the cover is open the gauge falls under the green as in high water, a little higher, as the
     // shut outlet leaves the water no way out but up the pit.
     constexpr double freePressure = 0.3;
     constexpr int failure = 46;
     constexpr int intakeFrom = 55;
-    constexpr int intakeTo = intakeFrom + 6;
+    constexpr int intakeTo = intakeFrom + intakeSteps;
     // Once the gate has stopped the water the runner turns on only on its own momentum.
     const auto speed = [](int k) { return coasting(k, 36); };
     const auto gate = [](int k) { return smooth(ramp(k, 33, 38)); };

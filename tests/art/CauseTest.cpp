@@ -25,8 +25,9 @@ art::Scene before(int n, int first)
 
 } // namespace
 
-// The gauge climbs only while something the student can see drives it: the reservoir rising, or the
-// outlet gate coming down on the running water. Pressure never creeps up in still water.
+// The gauge climbs only while something the student can see drives it: the reservoir rising, the
+// outlet gate coming down on the running water, or the surge that gate threw up swinging back while
+// the cover holds it in. Pressure never creeps up in still water.
 TEST(Causes, PressureRisesOnlyWithTheReservoirOrTheClosingGate)
 {
     for (const auto& [first, last] : accidents)
@@ -35,7 +36,9 @@ TEST(Causes, PressureRisesOnlyWithTheReservoirOrTheClosingGate)
             const art::Scene was = before(n, first);
             const art::Scene now = art::frameScene(n);
             if (now.pressure > was.pressure + 1e-9) {
-                EXPECT_TRUE(now.headLevel > was.headLevel || now.gateClosed > was.gateClosed)
+                const bool swinging
+                    = now.gateClosed >= 1 && now.coverOut == 0 && was.pressure > art::pressure::coverLimit;
+                EXPECT_TRUE(now.headLevel > was.headLevel || now.gateClosed > was.gateClosed || swinging)
                     << "the gauge climbs from " << was.pressure << " to " << now.pressure
                     << " with nothing to drive it";
             }
@@ -58,8 +61,9 @@ TEST(Causes, LevelArrowShowsOnlyWhileTheReservoirRises)
     EXPECT_GT(rising, 0) << "the reservoir never rises";
 }
 
-// The cover fails for a reason shown on it: its bolts snap only while the gauge stands over the
-// cover's limit, and it leaves its seat only once every bolt has gone.
+// The cover fails for a reason shown on it: its bolts snap only while the gauge stands plainly over
+// the cover's limit, not with the needle on its mark, and it leaves its seat only once every bolt has
+// gone.
 TEST(Causes, CoverGoesOnlyOnceItsBoltsHaveSnappedOverItsLimit)
 {
     for (const auto& [first, last] : accidents)
@@ -67,7 +71,8 @@ TEST(Causes, CoverGoesOnlyOnceItsBoltsHaveSnappedOverItsLimit)
             SCOPED_TRACE(n);
             const art::Scene now = art::frameScene(n);
             if (now.boltsBroken > before(n, first).boltsBroken) {
-                EXPECT_GT(now.pressure, art::pressure::coverLimit) << "a bolt snaps under a pressure it can bear";
+                EXPECT_GT(now.pressure, art::pressure::coverLimit + 0.05)
+                    << "a bolt snaps under a pressure it can bear";
             }
             if (now.coverOut > 0) {
                 EXPECT_EQ(now.boltsBroken, art::motion::boltCount) << "the cover leaves a seat still bolted down";
@@ -158,9 +163,10 @@ TEST(Causes, GaugeNeverFallsUntilTheCoverGoes)
     }
 }
 
-// A gate shut on running water gives a sharp surge, highest in the frame the gate comes down, and the
-// cover fails in that surge: every bolt snaps, and the cover goes, while the gauge still stands over
-// the limit, before it could ebb back to the reservoir's standing head.
+// A gate shut on running water gives a sharp surge, highest in the frame the gate comes down, that
+// swings back and forth, each swing smaller, as a water hammer does; and the cover fails in that
+// surge: every bolt snaps, and the cover goes, while the gauge still stands over the limit, before it
+// could ebb back to the reservoir's standing head.
 TEST(Causes, TheCoverFailsInTheSurgeOfTheShutGate)
 {
     int shut = 34;
@@ -169,6 +175,8 @@ TEST(Causes, TheCoverFailsInTheSurgeOfTheShutGate)
     const double surge = art::frameScene(shut).pressure;
     EXPECT_GT(surge, art::pressure::coverLimit + 0.2) << "no sharp surge";
     int n = 34;
+    int turns = 0;
+    double lastStep = 0;
     for (; n <= 68 && art::frameScene(n).coverOut == 0; ++n) {
         SCOPED_TRACE(n);
         const art::Scene now = art::frameScene(n);
@@ -178,8 +186,16 @@ TEST(Causes, TheCoverFailsInTheSurgeOfTheShutGate)
         if (n >= shut) {
             EXPECT_GT(now.pressure, art::pressure::coverLimit) << "the surge has ebbed before the cover goes";
             EXPECT_GT(now.pressure, art::pressure::standing) << "the gauge has settled before the cover goes";
-            // A plateau, at most a slight ebb: a gauge falling while the bolts snap weakens the cause.
-            EXPECT_GT(now.pressure, surge - 0.05) << "the surge ebbs away while the cover holds";
+        }
+        if (n > shut) {
+            const double step = now.pressure - art::frameScene(n - 1).pressure;
+            // A swing a glance at the needle catches, each smaller than the one before.
+            EXPECT_GT(std::abs(step), 0.05) << "the needle stands still in the surge";
+            if (lastStep != 0) {
+                EXPECT_LT(std::abs(step), std::abs(lastStep)) << "the surge swings wider";
+                turns += (step > 0) != (lastStep > 0);
+            }
+            lastStep = step;
         }
         if (now.boltsBroken > 0) {
             EXPECT_GE(n, shut) << "a bolt snaps before the surge";
@@ -187,6 +203,7 @@ TEST(Causes, TheCoverFailsInTheSurgeOfTheShutGate)
     }
     EXPECT_LE(n, 68) << "the cover never goes";
     EXPECT_LE(n, shut + 8) << "the cover outlasts the surge";
+    EXPECT_GE(turns, 2) << "the surge does not swing";
 }
 
 // The surge is what breaks the cover: the first bolt snaps at the surge's peak and every other one

@@ -65,6 +65,18 @@ template <class Visit> void insideRotor(const art::Scene& s, double inset, Visit
                 visit(x, y);
 }
 
+// Share of rotor-coloured pixels over its face, however it is tilted.
+double faceShare(const QImage& image, const art::Scene& s)
+{
+    int hits = 0;
+    int samples = 0;
+    insideRotor(s, 3, [&](int x, int y) {
+        ++samples;
+        hits += isRotorColour(image.pixel(x, y));
+    });
+    return static_cast<double>(hits) / samples;
+}
+
 } // namespace
 
 // The rotor is drawn where the renderer says it is, and that is in its pit or out of it.
@@ -75,11 +87,13 @@ TEST_P(Rotor, IsWhereTheStoryPutsIt)
     const QRectF rotor = art::motion::rotorRect(art::frameScene(c.frame));
     const QRectF home = art::motion::rotorRect(art::frameScene(1));
 
-    EXPECT_GT(rotorShare(frame, rotor), 0.9);
+    EXPECT_GT(faceShare(frame, art::frameScene(c.frame)), 0.9);
     if (c.inPit) {
         EXPECT_TRUE(art::layout::pit.contains(rotor));
     } else {
-        EXPECT_LT(rotor.bottom(), art::layout::pit.top()) << "the rotor is still partly in its pit";
+        // Tipping over at the top of its throw, only the corner it tips on may dip into the pit's mouth.
+        EXPECT_LT(art::motion::rotorBody(art::frameScene(c.frame)).bottom(), art::layout::pit.top())
+            << "the rotor is still partly in its pit";
         EXPECT_LT(rotorShare(frame, home), 0.1) << "the rotor is still drawn in its pit";
     }
 }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "art/Storyboard.h"
 
+#include "art/Layout.h"
 #include "art/Motion.h"
 #include "art/Pressure.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -137,4 +139,51 @@ TEST(Storyboard, KeyStatesLastLongEnoughToRead)
     }
     EXPECT_GE(surging, enough) << "frames of the surge over the limit with the cover seated";
     EXPECT_GE(rising, enough) << "frames of the rotor rising";
+}
+
+// The rotor's way out and back reads as one throw: it moves in every frame it is off its seat, stands
+// upright only while the column of water carries it, and is never seen upright clear of the pit's
+// mouth, as if hanging there before it tips.
+TEST(Storyboard, RotorIsThrownWithoutHanging)
+{
+    int off = 0;
+    for (int n = 35; n <= 68; ++n) {
+        const art::Scene now = art::frameScene(n);
+        if (now.rotorOut <= 0 || now.rotorOut >= 1)
+            continue;
+        SCOPED_TRACE(n);
+        ++off;
+        const art::motion::Pose pose = art::motion::rotorPose(now);
+        const double moved = pose.y - art::motion::rotorPose(art::frameScene(n - 1)).y;
+        EXPECT_GE(std::abs(moved), 3) << "the rotor hangs in the air";
+        const bool upright = pose.angle == 0;
+        EXPECT_EQ(upright, !art::motion::column(now).isEmpty()) << "upright with nothing under it, or tipped on it";
+        if (upright) {
+            EXPECT_GT(art::motion::rotorRect(now).bottom(), art::layout::floorY) << "upright clear of the pit";
+        }
+    }
+    EXPECT_GE(off, 6) << "the rotor's throw is hardly seen";
+}
+
+// The intake gate's hoist lowers it at one pace in both accidents, and it is seen moving in the first
+// frame its tag says it closes.
+TEST(Storyboard, IntakeClosesAtOnePaceInBothAccidents)
+{
+    std::vector<int> closing;
+    for (const auto& [first, last] : { std::pair { 9, 33 }, std::pair { 34, 68 } }) {
+        SCOPED_TRACE(first);
+        int frames = 0;
+        for (int n = first; n <= last; ++n) {
+            const art::Scene now = art::frameScene(n);
+            const art::Scene was = art::frameScene(n == first ? 1 : n - 1);
+            if (now.intakeClosed > 0 && was.intakeClosed == 0) {
+                EXPECT_GE(art::motion::intakeGate(now).top() - art::motion::intakeGate(was).top(), 5)
+                    << "the gate barely stirs in " << n;
+            }
+            frames += now.intakeClosed > 0 && now.intakeClosed < 1;
+        }
+        EXPECT_GT(frames, 0) << "the intake gate is never seen closing";
+        closing.push_back(frames);
+    }
+    EXPECT_EQ(closing[0], closing[1]);
 }

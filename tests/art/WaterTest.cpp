@@ -305,6 +305,24 @@ TEST(Water, ConduitDrainsOnlyBehindTheShutIntake)
     EXPECT_GT(drained, 0);
 }
 
+// Cut off from the reservoir, the gauge reads the water standing over its tap on the start picture's
+// scale, where the reservoir's normal head over it reads the start picture's reading.
+TEST(Water, GaugeBehindTheShutIntakeReadsTheColumnOverItsTap)
+{
+    const double perPixel = art::startScene().pressure / (gaugeTap.y() - normalLevel);
+    int read = 0;
+    for (int n = 0; n < art::frameCount; ++n) {
+        const art::Scene s = art::frameScene(n);
+        if (!s.conduitFull || s.intakeClosed < 1 || s.coverOut <= 0)
+            continue;
+        SCOPED_TRACE(n);
+        ++read;
+        const double column = std::max(0.0, gaugeTap.y() - art::motion::conduitSurface(s));
+        EXPECT_NEAR(s.pressure, perPixel * column, 0.005);
+    }
+    EXPECT_GE(read, 4);
+}
+
 // In high water the cover's halves are torn out first: the pit fills under them and spills into the
 // hall only once they have risen to its mouth, so the water never spreads over the floor ahead of them.
 TEST(Water, HighWaterFloodsTheHallOnlyBehindTheRisingHalves)
