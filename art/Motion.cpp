@@ -226,14 +226,11 @@ double pressureArrowStrength(const Scene& s)
             ? 0
             : std::clamp(
                 (s.pressure - pressure::greenEnd) / (pressure::coverLimit + 0.02 - pressure::greenEnd), 0.0, 1.0);
-    // Where the outlet is open the water runs away through it instead: the push shrinks away over
-    // the halves' first two keys, as the water is seen leaving.
-    if (s.gateClosed <= 0)
-        return std::clamp(1 - s.coverOut * static_cast<double>(leftFlight.size() - 1) / 2.5, 0.0, 1.0);
     // Only the water trapped behind the shut outlet still pushes up, under the rotor, until it has
     // carried it off. The gauge reads that push under the green, and the arrows stay plainly smaller
     // than over the limit.
     const double key = s.rotorOut * static_cast<double>(rotorFlight.size() - 1);
+    // Where the outlet is open the water runs away through it instead, and the push goes with the cover.
     const bool trapped = s.gateClosed >= 1 && s.intakeClosed < 1;
     return trapped && key <= ridingKeys && (key == 0 || s.spray > 0) ? 0.45 : 0;
 }

@@ -273,24 +273,20 @@ TEST(Causes, StandingWaterIsDangerousOnlyWithTheIntakeOpen)
 
 // The water's push goes with its cause: once the cover has left its seat the pressure is released,
 // the water is no longer drawn dark, and red arrows show only under the halves still over the
-// opening in the frame they break loose, under a rotor that a column of water still pushes up, or
-// shrinking away as the water runs off through the open outlet (see the next but one test).
+// opening in the frame they break loose, or under a rotor that a column of water still pushes up; and
+// none at all where the water runs off through the open outlet.
 TEST(Causes, NoPressureMarkOnceTheCoverHasGone)
 {
     int gone = 0;
-    // Frames since the cover broke loose in this run.
-    int since = -1;
     for (int n = 0; n < art::frameCount; ++n) {
         SCOPED_TRACE(n);
         const art::Scene now = art::frameScene(n);
-        since = now.coverOut > 0 ? since + 1 : -1;
         if (now.coverOut <= 0)
             continue;
         ++gone;
         EXPECT_EQ(art::pressure::darkness(now.pressure), 0) << "water drawn under pressure with the cover gone";
         EXPECT_LE(now.pressure, art::pressure::coverLimit);
-        if (art::motion::column(now).isEmpty() && !art::motion::coverOverOpening(now)
-            && (now.gateClosed >= 1 || since >= 2)) {
+        if (now.gateClosed < 1 || (art::motion::column(now).isEmpty() && !art::motion::coverOverOpening(now))) {
             EXPECT_TRUE(art::motion::pressureArrows(now).empty()) << "red arrows with nothing left to push";
         }
     }
@@ -406,7 +402,10 @@ TEST(Causes, RedArrowsAfterTheBreakArePlainlySmaller)
             }
         }
         EXPECT_GT(largest, 0);
-        EXPECT_GT(after, 0);
+        // Only the water trapped behind the shut outlet pushes after the break.
+        if (art::frameScene(last).gateClosed >= 1) {
+            EXPECT_GT(after, 0);
+        }
     }
 }
 
@@ -486,7 +485,7 @@ TEST(Causes, TheOutletGateActsOnlyOnceItIsInTheFlow)
 }
 
 // After the break the two accidents differ for a reason in sight: with the outlet open the water runs
-// away through it and the pit, the push shrinks away within three frames and the gauge drops low;
+// away through it and the pit, the push goes with the cover and the gauge drops low;
 // behind the shut outlet the water's only way is up the pit, so the gauge stays higher and the red
 // arrows push the rotor up.
 TEST(Causes, AfterTheBreakOnlyTrappedWaterPushesUp)
@@ -494,7 +493,6 @@ TEST(Causes, AfterTheBreakOnlyTrappedWaterPushesUp)
     double highestOpen = 0;
     double lowestShut = 1;
     int pushing = 0;
-    int shrinking = 0;
     for (const auto& [first, last] : accidents)
         for (int n = first; n <= last; ++n) {
             SCOPED_TRACE(n);
@@ -504,17 +502,9 @@ TEST(Causes, AfterTheBreakOnlyTrappedWaterPushesUp)
             const bool shut = now.gateClosed >= 1;
             (shut ? lowestShut : highestOpen)
                 = shut ? std::min(lowestShut, now.pressure) : std::max(highestOpen, now.pressure);
-            if (!art::motion::pressureArrows(now).empty() && !shut) {
-                ++shrinking;
-                const art::Scene was = before(n, first);
-                EXPECT_LT(art::motion::pressureArrowStrength(now), art::motion::pressureArrowStrength(was))
-                    << "red arrows do not shrink where the water runs away through the open outlet";
-                EXPECT_LE(n - 2, [&] {
-                    int broke = n;
-                    while (art::frameScene(broke - 1).coverOut > 0)
-                        --broke;
-                    return broke;
-                }()) << "red arrows linger where the water runs away through the open outlet";
+            if (!shut) {
+                EXPECT_TRUE(art::motion::pressureArrows(now).empty())
+                    << "red arrows where the water runs away through the open outlet";
             } else if (!art::motion::pressureArrows(now).empty()) {
                 ++pushing;
                 EXPECT_TRUE(art::motion::rotorPose(now).y <= art::layout::rotorHome.center().y())
@@ -522,6 +512,5 @@ TEST(Causes, AfterTheBreakOnlyTrappedWaterPushesUp)
             }
         }
     EXPECT_GT(pushing, 0) << "the trapped water never pushes the rotor up";
-    EXPECT_GE(shrinking, 2) << "the push vanishes at once where the water runs away through the open outlet";
     EXPECT_GT(lowestShut, highestOpen + 0.05) << "the gauge reads no higher behind the shut outlet";
 }
