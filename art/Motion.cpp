@@ -377,8 +377,9 @@ double standingLevel(const Scene& s)
 
 double conduitSurface(const Scene& s)
 {
-    // It sinks at an even pace, and never below the water it stands in.
-    return std::min(std::lerp(conduitMouthY - conduitWidth / 2 - 1, tailWater.top(), s.conduitDrain), standingLevel(s));
+    // Shut off from the reservoir and open to the pit, it can stand no higher than the water it runs
+    // out into.
+    return s.conduitDrain > 0 ? standingLevel(s) : conduitMouthY - conduitWidth / 2 - 1;
 }
 
 double spillWidth(const Scene& s)

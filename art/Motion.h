@@ -88,7 +88,8 @@ QPainterPath welling(const Scene& s);
 // The surface of the water the drained conduit still stands in: the flood in the hall, else the
 // water left in the pit, else the lower water.
 double standingLevel(const Scene& s);
-// Where the water in the draining conduit stands: over the conduit's top while full.
+// Where the water in the conduit stands: over the conduit's top while full, at the water it runs out
+// into once it drains.
 double conduitSurface(const Scene& s);
 // How much of the flood runs out of the door, 0 … 1, and how wide that stream is.
 double spill(const Scene& s);

@@ -28,7 +28,7 @@ void conduit(QPainter& p, const Scene& s)
 {
     tubeWall(p, conduitPath());
     tubeInside(p, conduitPath(), s.conduitFull ? pressedWater(s) : palette::emptyPipe);
-    // Draining, the conduit empties from the top down to the level of the water it still stands in,
+    // Draining, the conduit is empty from the top down to the level of the water it still stands in,
     // as it runs downhill all the way.
     if (s.conduitFull && s.conduitDrain > 0) {
         p.save();

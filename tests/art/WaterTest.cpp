@@ -170,8 +170,9 @@ TEST(Water, FloodDeepensWhileTheJetsPourAndDrainsOnlyThroughAnOpenOutlet)
     }
 }
 
-// Water drains over several frames, never all at once: the hall, the pit and the conduit's surface
-// each go down by at most a part of their depth a frame, and the hall floods by degrees too.
+// Water drains over several frames, never all at once: the hall, the pit and, once it has sunk to the
+// water it runs into, the conduit's surface each go down by at most a part of their depth a frame, and
+// the hall floods by degrees too.
 TEST(Water, DrainsOverSeveralFrames)
 {
     int draining = 0;
@@ -183,7 +184,9 @@ TEST(Water, DrainsOverSeveralFrames)
         const art::Scene now = art::frameScene(n);
         const double fall = art::motion::conduitSurface(now) - art::motion::conduitSurface(was);
         draining += fall > 0;
-        EXPECT_LE(fall, 60) << "the conduit drains in one frame";
+        if (was.conduitDrain > 0) {
+            EXPECT_LE(fall, 60) << "the conduit drains in one frame";
+        }
         EXPECT_LE(was.hallWater - now.hallWater, floodSill * 0.6) << "the hall drains in one frame";
         EXPECT_LE(now.hallWater - was.hallWater, floodSill * 0.6) << "the hall floods in one frame";
         EXPECT_LE(was.pitWater - now.pitWater, 0.6) << "the pit drains in one frame";
@@ -303,6 +306,22 @@ TEST(Water, ConduitDrainsOnlyBehindTheShutIntake)
         }
     }
     EXPECT_GT(drained, 0);
+}
+
+// The conduit shut off from the reservoir is open through the pit to the flood: its water never stands
+// higher than the water it runs out into.
+TEST(Water, ShutConduitStandsNoHigherThanTheFlood)
+{
+    int shut = 0;
+    for (int n = 0; n < art::frameCount; ++n) {
+        const art::Scene s = art::frameScene(n);
+        if (!s.conduitFull || s.intakeClosed < 1 || s.coverOut <= 0)
+            continue;
+        SCOPED_TRACE(n);
+        ++shut;
+        EXPECT_GE(art::motion::conduitSurface(s), art::motion::standingLevel(s)) << "the conduit over the flood";
+    }
+    EXPECT_GE(shut, 4);
 }
 
 // Cut off from the reservoir, the gauge reads the water standing over its tap on the start picture's
