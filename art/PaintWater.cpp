@@ -152,12 +152,17 @@ void drawHallFlood(QPainter& p, const Scene& s)
     QPainterPath column;
     column.addRect(frame);
     water = water.subtracted(column).united(still);
-    // The cover's halves lying under the flood show through it: the water's light tint over them, so
-    // they read as under water, still in the key's steel and yellow rather than a greenish mix.
+    // The outlet gate's leaf and stem run in their slot, which the flood stands around, not over: a
+    // tint across them made the stem read as under water. The cover's halves lying under the flood
+    // show through it: the water's light tint over them, so they read as under water, still in the
+    // key's steel and yellow rather than a greenish mix.
     QPainterPath halves;
-    for (const motion::Part& part : motion::movingParts(s))
+    for (const motion::Part& part : motion::movingParts(s)) {
+        if (part.name == "outlet gate")
+            water = water.subtracted(part.area);
         if (part.name == "cover")
             halves = water.intersected(part.area);
+    }
     QColor colour = palette::water;
     colour.setAlpha(150);
     p.setPen(Qt::NoPen);

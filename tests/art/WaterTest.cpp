@@ -4,6 +4,7 @@
 #include "art/Motion.h"
 #include "art/Palette.h"
 #include "art/Pressure.h"
+#include "art/Renderer.h"
 #include "art/Storyboard.h"
 #include "support/CaseName.h"
 
@@ -358,6 +359,28 @@ TEST(Water, HighWaterFloodsTheHallOnlyBehindTheRisingHalves)
                 << "a half still deep in the pit at " << half.x << ", " << half.y;
     }
     EXPECT_GT(flooded, 0);
+}
+
+// The outlet gate's leaf and stem stand in front of the flood around them: down the middle of the gate,
+// every pixel under the flood's surface looks as it does with the hall dry.
+TEST(Water, OutletGateShowsInFrontOfTheFlood)
+{
+    int flooded = 0;
+    for (int n = 0; n < art::frameCount; ++n) {
+        const art::Scene s = art::frameScene(n);
+        if (s.hallWater < 4)
+            continue;
+        SCOPED_TRACE(n);
+        ++flooded;
+        art::Scene dry = s;
+        dry.hallWater = 0;
+        const QImage frame = loadFrame(n);
+        const QImage reference = art::renderScene(dry);
+        const int x = static_cast<int>(gateX + gateWidth / 2);
+        for (int y = static_cast<int>(floorY - s.hallWater + 3); y < floorY - 1; ++y)
+            EXPECT_EQ(frame.pixel(x, y), reference.pixel(x, y)) << "the flood drawn over the gate at " << y;
+    }
+    EXPECT_GE(flooded, 4);
 }
 
 // Where the flood stands still over the outlet gate's frame, the frame looks the same from frame to
