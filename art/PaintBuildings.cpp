@@ -184,13 +184,15 @@ void drawHall(QPainter& p, const Scene& s)
         p.drawRect(QRectF(QPointF(pit.left() + 2, top), QPointF(pit.right() - 2, pit.bottom())));
     }
     stator(p);
-    // The generator's housing is steel: the water fills it and stands round what is in it, and its
-    // walls stay in sight.
-    p.setPen(QPen(palette::steel, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(pit.adjusted(1, 0, -1, -1));
-    outlined(p, Qt::transparent, 1);
-    p.drawRect(pit);
+    // The generator's housing is steel. Once water fills it the walls are drawn over the water instead,
+    // so it stands round what is in it and they stay in sight.
+    if (s.pitWater <= 0) {
+        p.setPen(QPen(palette::steel, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(pit.adjusted(1, 0, -1, -1));
+        outlined(p, Qt::transparent, 1);
+        p.drawRect(pit);
+    }
 
     outlined(p, mix(palette::pitInside, palette::outline, 0.5), 1);
     const QRectF slot(gateX - 2, floorY, gateWidth + 4, channelY - conduitWidth / 2 - floorY);
