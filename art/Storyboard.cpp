@@ -104,13 +104,14 @@ Scene normal(int n)
 }
 
 // After the cover has gone the operator lowers the intake gate: the jets die away with the water the
-// conduit brings, and once the gate is down the conduit drains from the top down to the water it
-// still stands in; while it is even partly open the reservoir keeps the conduit full. The gauge, cut
-// off from the reservoir, reads only the water left standing in the conduit over its tap.
+// conduit brings, and once the gate is down the conduit, open through the pit, sinks to the water it
+// still stands in, what stood above running off; while it is even partly open the reservoir keeps
+// the conduit full. The gauge, cut off from the reservoir, reads only the water left standing in the
+// conduit over its tap.
 void shutIntake(Scene& s, int n, int from, int to, int drainTo)
 {
     s.intakeClosed = smooth(ramp(n, from, to));
-    // It starts to sink in the frame the gate comes down.
+    // Its water starts to run off in the frame the gate comes down.
     s.conduitDrain = n >= to ? ramp(n, to - 1, drainTo) : 0;
     // The jets need the reservoir's head: they die away with the flow.
     s.spray *= std::clamp(1 - s.intakeClosed, 0.0, 1.0);
