@@ -34,8 +34,8 @@ std::vector<DialNumber> dialNumbers()
 QRectF limitValueBox()
 {
     // Between the arch and the leader's level run, right of the mark, beyond the needle's reach.
-    QRectF box(0, 0, 30, 9);
-    box.moveCenter(gaugeCentre + QPointF(28, -gaugeRadius - 9));
+    QRectF box(0, 0, 8, 9);
+    box.moveCenter(gaugeCentre + QPointF(18, -gaugeRadius - 9));
     return box;
 }
 

@@ -102,7 +102,7 @@ struct DialNumber {
     QRectF box;
 };
 std::vector<DialNumber> dialNumbers();
-// Where the cover's limit is given in bar, with the scale's unit, on the level run of its leader.
+// Where the cover's limit's value is printed, over the level run of its leader.
 QRectF limitValueBox();
 
 QPainterPath conduitPath();

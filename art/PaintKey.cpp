@@ -124,7 +124,6 @@ void power(QPainter& p, const Scene& s)
     p.drawPolyline(QPolygonF { { pylon - 5, foot }, { pylon, top }, { pylon + 5, foot } });
     p.drawLine(QPointF(pylon - 5, top + 5), QPointF(pylon + 5, top + 5));
     p.drawLine(QPointF(pylon - 6, top + 10), QPointF(pylon + 6, top + 10));
-    p.drawLine(QPointF(pylon - 3, top + 12), QPointF(pylon + 4, foot - 4));
 }
 
 } // namespace

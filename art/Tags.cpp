@@ -155,7 +155,7 @@ std::vector<Tag> tags(const Scene& s)
     // The generator's steel housing around the rotor stays whatever floods or flies, and so does its
     // name, in one place: low on the concrete beside the turbine, clear of what flies through the hall
     // and of the arrows pushing up beside it; its leader ends on the housing's right wall, never its corner.
-    all.push_back({ "Генератор", "generator", { pit.right(), pit.bottom() - 14 }, { 382, 330 } });
+    all.push_back({ "Генератор", "generator", { pit.right(), pit.bottom() - 9 }, { 382, 330 } });
     // Named from the first streak of rain on, on the risen water itself, for as long as it stands high;
     // the leader runs down between the rain's streaks, right of the rising arrow.
     if (s.inflow > 0 || s.headLevel > 0)

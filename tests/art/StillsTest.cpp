@@ -423,6 +423,24 @@ TEST(Stills, LimitsValueStandsClearOfNeedleAndArch)
         for (int y = static_cast<int>(value.top()); y < value.bottom(); ++y)
             for (int x = static_cast<int>(value.left()); x < value.right(); ++x)
                 ink += nearColour(frame.pixel(x, y), art::palette::labelText, 60);
-        EXPECT_GE(ink, 15) << "no value in frame " << n;
+        EXPECT_GE(ink, 6) << "no value in frame " << n;
+    }
+}
+
+// The power sign stands on a mast on the roof's crown: one solid line from the board down onto the arch,
+// never wires hanging into the air.
+TEST(Pictures, PowerSignStandsOnTheRoof)
+{
+    using namespace art::layout;
+    const int x = static_cast<int>(powerSign.center().x());
+    const int crown = static_cast<int>(archTop - archPen / 2);
+    for (const int n : { 0, 1, 21 }) {
+        SCOPED_TRACE(n);
+        const QImage frame = loadFrame(n);
+        const art::Scene s = art::frameScene(n);
+        const int board = s.power > 0 || s.ready || s.conduitFull ? static_cast<int>(powerSign.bottom()) + 1 : crown - 4;
+        for (int y = board; y < crown; ++y)
+            EXPECT_TRUE(nearColour(frame.pixel(x, y), art::palette::outline, 40)) << "no mast at " << y;
+        EXPECT_TRUE(nearColour(frame.pixel(x, crown + 2), art::palette::arch, 40)) << "the mast stands on nothing";
     }
 }
