@@ -72,6 +72,13 @@ std::optional<Tag> coverTag(const Scene& s, const std::vector<Tag>& others)
     const std::array<motion::Pose, 2> halves = motion::coverPoses(s);
     const std::vector<motion::Part> parts = motion::movingParts(s);
     const QPolygonF rotor = motion::rotorOutline(s);
+    // A dot on a bolt would hide its cross, the mark of it snapping.
+    const std::array<QPointF, motion::boltCount> bolts = motion::boltsAt(s);
+    const auto offBolts = [&](const QPointF& at) {
+        return std::all_of(bolts.begin(), bolts.end(), [&](const QPointF& bolt) {
+            return std::hypot(at.x() - bolt.x(), at.y() - bolt.y()) >= boltClearance;
+        });
+    };
     // With a margin: a leader grazing the card's edge reads as pointing at it.
     QPainterPath limit;
     limit.addRect(limitCard().adjusted(-1.5, -1.5, 1.5, 1.5));
@@ -87,7 +94,7 @@ std::optional<Tag> coverTag(const Scene& s, const std::vector<Tag>& others)
     QPainterPath card;
     card.addRect(tagCard({ "Крышка", "cover", place, place }));
     for (const motion::Pose& half : halves)
-        for (const double along : { 0.0, -22.0, 22.0, -20.0, 20.0, -14.0, 14.0, -8.0, 8.0 }) {
+        for (const double along : { 0.0, -24.0, 24.0, -22.0, 22.0, -20.0, 20.0, -14.0, 14.0, -8.0, 8.0 }) {
             const double a = half.angle * std::numbers::pi / 180;
             const Tag tag { "Крышка", "cover", { half.x + along * std::cos(a), half.y + along * std::sin(a) }, place };
             const QPainterPath area = covered(tag);
@@ -96,7 +103,7 @@ std::optional<Tag> coverTag(const Scene& s, const std::vector<Tag>& others)
                 return part.name == tag.part || !(part.name == "water" ? card : area).intersects(part.area);
             };
             const auto apart = [&](const Tag& other) { return !covered(other).intersects(area); };
-            if (!rotor.containsPoint(tag.anchor, Qt::OddEvenFill) && !area.intersects(floor) && !area.intersects(limit)
+            if (offBolts(tag.anchor) && !rotor.containsPoint(tag.anchor, Qt::OddEvenFill) && !area.intersects(floor) && !area.intersects(limit)
                 && std::all_of(parts.begin(), parts.end(), clear) && std::all_of(others.begin(), others.end(), apart))
                 return tag;
         }

@@ -521,3 +521,15 @@ TEST(Tags, RedArrowsKeepClearOfTheCards)
         }
     }
 }
+
+// No leader's dot sits on a bolt: the red cross of a snapped one must stay in sight.
+TEST(Tags, NoDotOnABolt)
+{
+    for (const auto& [picture, scene] : everyPicture()) {
+        SCOPED_TRACE(picture);
+        for (const QPointF& bolt : art::motion::boltsAt(scene))
+            for (const art::Tag& tag : art::tags(scene))
+                EXPECT_GE(std::hypot(tag.anchor.x() - bolt.x(), tag.anchor.y() - bolt.y()), art::boltClearance)
+                    << tag.text.toStdString() << " covers a bolt";
+    }
+}
