@@ -533,3 +533,23 @@ TEST(Tags, NoDotOnABolt)
                     << tag.text.toStdString() << " covers a bolt";
     }
 }
+
+// «Крышка»'s leader ends on one of the halves in every frame, seated or broken loose, never where the
+// cover was.
+TEST(Tags, CoversLeaderEndsOnAHalf)
+{
+    for (const auto& [picture, scene] : everyPicture()) {
+        SCOPED_TRACE(picture);
+        const std::vector<art::Tag> all = art::tags(scene);
+        const auto cover = std::find_if(all.begin(), all.end(), [](const art::Tag& t) { return t.part == "cover"; });
+        if (cover == all.end())
+            continue;
+        const auto halves = art::motion::coverPoses(scene);
+        EXPECT_TRUE(std::any_of(halves.begin(), halves.end(), [&](const art::motion::Pose& half) {
+            QPainterPath outline;
+            outline.addPolygon(art::motion::coverHalf(half));
+            return outline.contains(cover->anchor)
+                || outline.intersects(QRectF(cover->anchor - QPointF(1, 1), QSizeF(2, 2)));
+        })) << "the leader ends off both halves at " << cover->anchor.x() << ", " << cover->anchor.y();
+    }
+}
