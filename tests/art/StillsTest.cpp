@@ -390,7 +390,7 @@ TEST(Stills, OutletSlotIsDryUpstreamOnceDrained)
     EXPECT_GT(wet(art::renderScene(art::startScene())), 20) << "the full conduit's water is missing from the slot";
 }
 
-// The key stands clear of the dome: its box meets no part of the arch, springing included.
+// The key stands clear of the dome: its box meets nothing of the arch, springing included.
 TEST(Pictures, KeyStandsClearOfTheDome)
 {
     QPainterPath arc;
