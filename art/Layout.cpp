@@ -18,13 +18,12 @@ QPointF onDial(double reading, double radius)
 
 std::vector<DialNumber> dialNumbers()
 {
-    // Each number just inside its own tick: the 0 below its tick, in the gap between the scale's ends
-    // where the needle at zero points straight at it; the 10 above its tick, past any reading an
-    // accident reaches; the 5 a little clockwise of the limit, off the needle in service and at rest.
+    // The scale's ends, each just past its own tick in the gap between them, where no needle ever comes;
+    // a number anywhere along the sweep would be covered by the needle passing it in some frame, so the
+    // limit's value stands outside, over its leader.
     std::vector<DialNumber> numbers;
-    for (const auto& [reading, text, centre, wide] : { std::tuple { 0.0, "0", QPointF(-8.5, 18.5), 6.0 },
-             std::tuple { 0.5, "5", onDial(0.55, 14) - gaugeCentre, 6.0 },
-             std::tuple { 1.0, "10", onDial(0.93, 12) - gaugeCentre, 11.0 } }) {
+    for (const auto& [reading, text, centre, wide] : { std::tuple { 0.0, "0", QPointF(-7, 18.5), 6.0 },
+             std::tuple { 1.0, "10", QPointF(7, 18.5), 11.0 } }) {
         QRectF box(0, 0, wide, 8);
         box.moveCenter(gaugeCentre + centre);
         numbers.push_back({ reading, text, box });
@@ -32,10 +31,12 @@ std::vector<DialNumber> dialNumbers()
     return numbers;
 }
 
-QRectF dialUnit()
+QRectF limitValueBox()
 {
-    // Beside the 0 in the gap: "0 бар" reads as the scale's start.
-    return QRectF(gaugeCentre + QPointF(-3, 10), QSizeF(16, 11));
+    // Between the arch and the leader's level run, right of the mark, beyond the needle's reach.
+    QRectF box(0, 0, 8, 9);
+    box.moveCenter(gaugeCentre + QPointF(18, -gaugeRadius - 9));
+    return box;
 }
 
 QPainterPath conduitPath()

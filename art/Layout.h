@@ -85,25 +85,25 @@ inline constexpr double gateOpenTop = 96;
 inline constexpr double gateClosedTop = groundTop - 2 - gateHeight;
 inline constexpr QRectF gateHoist { gateX - 5, 80, gateWidth + 10, 9 };
 
-// A key to the colours and arrows, top right clear of the dome, and the sign of the power sent out, top
-// middle.
+// A key to the colours and arrows, top right clear of the dome's springing, and the sign of the power
+// sent out, top middle.
 // Its words keep a margin inside its border, and the border one from the picture's edge.
-inline constexpr QRectF legend { 472, 4, 123, 106 };
+inline constexpr QRectF legend { 481, 4, 115, 106 };
 inline constexpr QRectF powerSign { 268, 4, 124, 22 };
 
 // Where a reading, as a share of the scale, stands on the dial at a distance from its centre: a classic
 // dial sweeping 270 degrees clockwise, zero low on the left, full scale low on the right.
 QPointF onDial(double reading, double radius);
 // A number of the dial's scale and the box it is printed in: inside the ring, by its own tick, where
-// no needle that stays covers it, and the ends where no needle ever comes.
+// no needle ever comes.
 struct DialNumber {
     double reading;
     QString text;
     QRectF box;
 };
 std::vector<DialNumber> dialNumbers();
-// Where the unit is printed, in the gap between the scale's ends.
-QRectF dialUnit();
+// Where the cover's limit's value is printed, over the level run of its leader.
+QRectF limitValueBox();
 
 QPainterPath conduitPath();
 // Where the gauge's impulse line meets the conduit's outer wall, straight above the tap.

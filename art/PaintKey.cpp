@@ -16,7 +16,7 @@ using namespace layout;
 namespace {
 
 constexpr double rowHeight = 12.6;
-constexpr double swatch = 14;
+constexpr double swatch = 12;
 
 // A bolt of lightning, the sign of current, in a box of the given size.
 QPolygonF lightning(const QRectF& box)
@@ -31,7 +31,7 @@ void key(QPainter& p)
     outlined(p, palette::labelBox, 1);
     p.drawRoundedRect(legend, 3, 3);
     p.setFont(keyFont());
-    const double left = legend.left() + 4;
+    const double left = legend.left() + 3;
     const auto row = [&](int i) { return QRectF(left, legend.top() + 3 + i * rowHeight, swatch, rowHeight - 3); };
     const QStringList texts { "вода", "давление выше", "пустая труба", "течение воды", "уровень растёт", "норма уровня",
         "давит вверх", "лопнул болт" };
@@ -71,7 +71,7 @@ void key(QPainter& p)
 
     p.setPen(palette::labelText);
     for (int i = 0; i < texts.size(); ++i)
-        p.drawText(row(i).adjusted(swatch + 3, -2, 120, 2), Qt::AlignLeft | Qt::AlignVCenter, texts[i]);
+        p.drawText(row(i).adjusted(swatch + 2, -2, 120, 2), Qt::AlignLeft | Qt::AlignVCenter, texts[i]);
 }
 
 // Lit while the generator sends power out, grey once it no longer does.
@@ -83,14 +83,14 @@ void power(QPainter& p, const Scene& s)
     p.setFont(tagFont());
     const QRectF words = QFontMetricsF(tagFont()).boundingRect(QRectF(), Qt::AlignCenter, text);
     QRectF sign = powerSign;
-    // It grows to the left and down only, hung on the same wires, and the line to the grid leaves it where
-    // it always does.
+    // It grows to the left and down only, on the same mast, and the line to the grid leaves it where it
+    // always does.
     if (stopped)
         sign.adjust(
             -std::max(0.0, words.width() + 30 - sign.width()), 0, 0, std::max(0.0, words.height() + 6 - sign.height()));
-    p.setPen(QPen(palette::outline, 1.5));
-    for (const double x : { powerSign.center().x() - 8, powerSign.center().x() + 8 })
-        p.drawLine(QPointF(x, sign.bottom()), QPointF(x, archTop));
+    // A board on a mast standing on the roof's crown, not hung from the air.
+    p.setPen(QPen(palette::outline, 3, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(powerSign.center().x(), sign.bottom()), QPointF(powerSign.center().x(), archTop - archPen / 2 + 1));
     outlined(p, on ? palette::powerSign : palette::labelBox, 1);
     p.drawRoundedRect(sign, 3, 3);
     const QRectF bolt(sign.left() + 6, sign.top() + 3, 12, powerSign.height() - 6);
@@ -124,7 +124,6 @@ void power(QPainter& p, const Scene& s)
     p.drawPolyline(QPolygonF { { pylon - 5, foot }, { pylon, top }, { pylon + 5, foot } });
     p.drawLine(QPointF(pylon - 5, top + 5), QPointF(pylon + 5, top + 5));
     p.drawLine(QPointF(pylon - 6, top + 10), QPointF(pylon + 6, top + 10));
-    p.drawLine(QPointF(pylon - 3, top + 12), QPointF(pylon + 4, foot - 4));
 }
 
 } // namespace

@@ -72,6 +72,13 @@ std::optional<Tag> coverTag(const Scene& s, const std::vector<Tag>& others)
     const std::array<motion::Pose, 2> halves = motion::coverPoses(s);
     const std::vector<motion::Part> parts = motion::movingParts(s);
     const QPolygonF rotor = motion::rotorOutline(s);
+    // A dot on a bolt would hide its cross, the mark of it snapping.
+    const std::array<QPointF, motion::boltCount> bolts = motion::boltsAt(s);
+    const auto offBolts = [&](const QPointF& at) {
+        return std::all_of(bolts.begin(), bolts.end(), [&](const QPointF& bolt) {
+            return std::hypot(at.x() - bolt.x(), at.y() - bolt.y()) >= boltClearance;
+        });
+    };
     // With a margin: a leader grazing the card's edge reads as pointing at it.
     QPainterPath limit;
     limit.addRect(limitCard().adjusted(-1.5, -1.5, 1.5, 1.5));
@@ -87,7 +94,7 @@ std::optional<Tag> coverTag(const Scene& s, const std::vector<Tag>& others)
     QPainterPath card;
     card.addRect(tagCard({ "Крышка", "cover", place, place }));
     for (const motion::Pose& half : halves)
-        for (const double along : { 0.0, -22.0, 22.0, -20.0, 20.0, -14.0, 14.0, -8.0, 8.0 }) {
+        for (const double along : { 0.0, -24.0, 24.0, -22.0, 22.0, -20.0, 20.0, -14.0, 14.0, -8.0, 8.0 }) {
             const double a = half.angle * std::numbers::pi / 180;
             const Tag tag { "Крышка", "cover", { half.x + along * std::cos(a), half.y + along * std::sin(a) }, place };
             const QPainterPath area = covered(tag);
@@ -96,7 +103,7 @@ std::optional<Tag> coverTag(const Scene& s, const std::vector<Tag>& others)
                 return part.name == tag.part || !(part.name == "water" ? card : area).intersects(part.area);
             };
             const auto apart = [&](const Tag& other) { return !covered(other).intersects(area); };
-            if (!rotor.containsPoint(tag.anchor, Qt::OddEvenFill) && !area.intersects(floor) && !area.intersects(limit)
+            if (offBolts(tag.anchor) && !rotor.containsPoint(tag.anchor, Qt::OddEvenFill) && !area.intersects(floor) && !area.intersects(limit)
                 && std::all_of(parts.begin(), parts.end(), clear) && std::all_of(others.begin(), others.end(), apart))
                 return tag;
         }
@@ -114,12 +121,19 @@ std::vector<Tag> tags(const Scene& s)
     // the intake does; only with the intake open does the reservoir push it, which makes the surge.
     const bool trapped = s.gateClosed >= 1 && s.conduitFull;
     const bool surging = trapped && s.intakeClosed < 1 && s.coverOut == 0 && s.pressure > pressure::coverLimit;
-    const QString outlet = "Выходной\nзатвор\n" + gateState(s.gateClosed) + (trapped ? " —\nвыхода нет" : "");
+    // Coming down on a running unit, with the intake open and nothing calling for it, it closes by mistake;
+    // it says so from its second step down, as a card growing in the very first would jump out of the
+    // even step from the still before the run.
+    const bool mistaken = s.gateClosed > 0.2 && s.gateClosed < 1 && s.intakeClosed <= 0;
+    const QString outlet = "Выходной\nзатвор\n" + gateState(s.gateClosed)
+        + (trapped ? " —\nвыхода нет" : mistaken ? "\nошибочно" : "");
     const bool closingInAccident = s.intakeClosed > 0 && s.intakeClosed < 1 && s.coverOut > 0;
     // Its widest words keep clear of the picture's edge, in one place whatever the gate does; the longest
     // card, reaching down to the door's spill, stands a little further right, clear of it.
-    const double outletX
-        = trapped ? 548.0 : width - 5 - tagCard({ "Выходной\nзатвор\nзакрывается", "", {}, {} }).width() / 2;
+    const QRectF closing = tagCard({ "Выходной\nзатвор\nзакрывается", "", {}, {} });
+    const double outletX = trapped ? 548.0 : width - 5 - closing.width() / 2;
+    // The mistake's line is added below the others, which stay where they were as it starts to close.
+    const double outletY = mistaken ? 168 + (tagCard({ outlet, "", {}, {} }).height() - closing.height()) / 2 : 168;
     std::vector<Tag> all {
         { "Верхний бьеф", "reservoir", { 22, 150 }, { 60, 196 } },
         // Coming down in an accident, with nothing in sight lowering it, it says it is shut off in an
@@ -138,7 +152,7 @@ std::vector<Tag> tags(const Scene& s)
         rotorTag(s, top),
         { "Турбина", "turbine", turbineRim(), { 222, 362 } },
         // The gate covers this height whether raised or lowered, and the leader passes over the spill.
-        { outlet, "outlet gate", { gateX + gateWidth - 2, 188 }, { outletX, 168 } },
+        { outlet, "outlet gate", { gateX + gateWidth - 2, 188 }, { outletX, outletY } },
         // Above the outflow's mouth, which stays in sight.
         { "Нижний бьеф", "tail water", { 568, 311 }, { 540, 331 } },
         // The door in the right wall, the way out of the hall: its leaf, swung open once the flood has.
@@ -146,8 +160,9 @@ std::vector<Tag> tags(const Scene& s)
         { "Дверь", "door", { s.doorOpen ? hall.right() + 8 : hall.right() - 4, doorTop + 14 }, { 500, 124 } },
     };
     // The generator's steel housing around the rotor stays whatever floods or flies, and so does its
-    // name, in one place: low on the concrete beside the turbine, clear of what flies through the hall.
-    all.push_back({ "Генератор", "generator", { pit.right(), pit.bottom() - 4 }, { 379, 324 } });
+    // name, in one place: low on the concrete beside the turbine, clear of what flies through the hall
+    // and of the arrows pushing up beside it; its leader ends on the housing's right wall, never its corner.
+    all.push_back({ "Генератор", "generator", { pit.right(), pit.bottom() - 9 }, { 382, 330 } });
     // Named from the first streak of rain on, on the risen water itself, for as long as it stands high;
     // the leader runs down between the rain's streaks, right of the rising arrow.
     if (s.inflow > 0 || s.headLevel > 0)
@@ -158,17 +173,24 @@ std::vector<Tag> tags(const Scene& s)
         const QPointF under(limitCard().center().x(), limitCard().bottom() + 12);
         all.push_back({ "гидроудар", "water hammer", under, under });
     }
+    // So is a flood that passes the limit: more water than the unit is built for, with no other way off.
+    if ((s.inflow > 0 || s.headLevel > 0) && s.coverOut == 0 && s.pressure > pressure::coverLimit) {
+        Tag beyond { "паводок выше\nрасчётного", "flood", {}, {} };
+        beyond.centre = { limitCard().left() + tagCard(beyond).width() / 2, limitCard().bottom() + 21 };
+        beyond.anchor = beyond.centre;
+        all.push_back(beyond);
+    }
     // Through the open outlet the water that broke the cover runs away, through the runner and out into
     // the lower water: why nothing is left to push the rotor up, as the shut outlet's «выхода нет» says
     // why it is in standing water.
     if (s.coverOut > 0 && s.gateClosed <= 0 && s.outflowFlow > 0)
         all.push_back({ "вода уходит", "outflow", { 468, channelY }, { 468, 385 } });
-    // At rest and ready the gauge reads more than in running: the note under its limit says why (the
-    // whole column held in the conduit between the shut gates, none of it lost to flow), on a
-    // leader to the dial's lower right, under the limit's card.
+    // At rest and ready the gauge reads more than in running: the note below the dial says why (the
+    // whole column held in the conduit between the shut gates, none of it lost to flow), on a short
+    // leader to the needle's hub, coming up under the limit's card past the 10.
     if (s.ready)
-        all.push_back({ "столб воды —\nдавление полное", "gauge", onDial(0.95, gaugeRadius),
-            { limitCard().center().x() - 8, limitCard().bottom() + 31 } });
+        all.push_back({ "столб воды —\nдавление полное", "gauge", gaugeCentre,
+            { limitCard().left() + 50, limitCard().bottom() + 34 } });
     if (const std::optional<Tag> cover = coverTag(s, all))
         all.push_back(*cover);
     return all;

@@ -21,6 +21,9 @@ struct Tag {
     QPointF centre;
 };
 
+// How far the cover's leader keeps its dot from the bolts' crosses.
+inline constexpr double boltClearance = 7;
+
 // The tags of a scene, in the textbook's words; a gate's tag says whether it is open.
 std::vector<Tag> tags(const Scene& s);
 

@@ -220,8 +220,21 @@ TEST_P(StillsSay, WhichStateTheUnitIsIn)
             ++notes;
             const QPointF off = tag.centre - art::layout::gaugeCentre;
             EXPECT_LT(std::hypot(off.x(), off.y()), 110) << "the note stands far from the gauge";
-            const QPointF rim = tag.anchor - art::layout::gaugeCentre;
-            EXPECT_NEAR(std::hypot(rim.x(), rim.y()), art::layout::gaugeRadius, 1.5) << "the note points off the dial";
+            // It ends on the needle whose reading it explains, not on the scale beside it.
+            const QLineF needle(art::layout::gaugeCentre, art::layout::onDial(s.pressure, art::layout::needleLength));
+            const QLineF along(needle.p1(), tag.anchor);
+            const double across = std::abs(std::sin(qDegreesToRadians(needle.angleTo(along)))) * along.length();
+            EXPECT_LE(across, 1) << "the note points off the needle";
+            EXPECT_LE(along.length(), needle.length()) << "the note points past the needle's tip";
+            // Its leader comes up to the needle across no number of the dial.
+            QPainterPath leader(tag.anchor);
+            leader.lineTo(tag.centre);
+            for (const art::layout::DialNumber& number : art::layout::dialNumbers())
+                EXPECT_FALSE(leader.intersects(number.box)) << "the note's leader crosses " << number.text.toStdString();
+            EXPECT_FALSE(leader.intersects(art::limitCard())) << "the note's leader crosses the limit's card";
+            QPainterPath dial;
+            dial.addEllipse(art::layout::gaugeCentre, art::layout::gaugeRadius + 1, art::layout::gaugeRadius + 1);
+            EXPECT_FALSE(dial.intersects(art::tagCard(tag))) << "the note's card covers the dial";
             EXPECT_FALSE(art::tagCard(tag).adjusted(-6, -6, 6, 6).contains(tag.anchor))
                 << "the note's leader is hidden";
         }
@@ -237,8 +250,8 @@ INSTANTIATE_TEST_SUITE_P(Pictures, StillsSay,
         StillWords { "CoverGone_NoCurrentOnly", 33, "Тока нет", "Водовод", false }),
     CaseName {});
 
-// The dial reads in numbers: ink in each number's box by its own tick and in the unit's under the pivot,
-// the cover's limit marked red straight up, at the 5, and the needle drawn where the scale puts its reading.
+// The dial reads in numbers: ink in each number's box by its own tick, the cover's limit marked red
+// straight up, and the needle drawn where the scale puts its reading.
 TEST(Stills, GaugeDialCarriesNumbers)
 {
     const QPointF centre = art::layout::gaugeCentre;
@@ -246,10 +259,8 @@ TEST(Stills, GaugeDialCarriesNumbers)
     for (const int n : { 0, 1, 38 }) {
         SCOPED_TRACE(n);
         const QImage frame = loadFrame(n);
-        std::vector<QRectF> places { art::layout::dialUnit() };
-        for (const art::layout::DialNumber& number : art::layout::dialNumbers())
-            places.push_back(number.box);
-        for (const QRectF& place : places) {
+        for (const art::layout::DialNumber& number : art::layout::dialNumbers()) {
+            const QRectF& place = number.box;
             int ink = 0;
             for (int y = static_cast<int>(place.top()); y < place.bottom(); ++y)
                 for (int x = static_cast<int>(place.left()); x < place.right(); ++x)
@@ -269,40 +280,32 @@ TEST(Stills, GaugeDialCarriesNumbers)
     }
 }
 
-// Each number stands by its own tick, a small turn from it, and a needle resting at zero, in service, at
-// rest and after either accident never covers it; the scale's ends are covered by no needle in any
-// frame, so the 0 cannot be taken for a reading below or above it.
+// Each number stands by its own tick, a small turn from it, apart from the others so none runs into
+// its neighbour, and the needle covers none of them in any frame: a number under the needle cannot be
+// read, and the 0 must not be taken for a reading below or above it.
 TEST(Stills, GaugeNumbersStandByTheirTicksClearOfTheNeedle)
 {
     using namespace art::layout;
-    std::vector<double> resting { 0, art::startScene().pressure };
-    for (const int n : { 1, 33, 68 }) {
-        const art::Scene s = art::frameScene(n);
-        resting.push_back(s.conduitFull ? s.pressure : 0);
-    }
-    for (const DialNumber& number : dialNumbers()) {
+    const std::vector<DialNumber> numbers = dialNumbers();
+    for (const DialNumber& number : numbers) {
         SCOPED_TRACE(number.text.toStdString());
         const QLineF toNumber(gaugeCentre, number.box.center());
         const QLineF toTick(gaugeCentre, onDial(number.reading, gaugeRadius));
         const double turn = std::min(toNumber.angleTo(toTick), 360 - toNumber.angleTo(toTick));
         EXPECT_LE(turn, 25) << "the number stands away from its tick";
-        if (number.reading == 0 || number.reading == 1)
-            for (int n = -1; n < art::frameCount; ++n) {
-                const art::Scene s = n < 0 ? art::startScene() : art::frameScene(n);
-                QPainterPath needle(gaugeCentre);
-                needle.lineTo(onDial(s.conduitFull ? s.pressure : 0, needleLength));
-                QPainterPathStroker stroker;
-                stroker.setWidth(4);
-                EXPECT_FALSE(stroker.createStroke(needle).intersects(number.box)) << "the needle covers it in " << n;
+        for (const DialNumber& other : numbers)
+            if (&other != &number) {
+                EXPECT_FALSE(number.box.adjusted(-2, -2, 2, 2).intersects(other.box.adjusted(-2, -2, 2, 2)))
+                    << "it runs into " << other.text.toStdString();
             }
-        for (const double reading : resting) {
+        for (int n = -1; n < art::frameCount; ++n) {
+            const art::Scene s = n < 0 ? art::startScene() : art::frameScene(n);
             QPainterPath needle(gaugeCentre);
-            needle.lineTo(onDial(reading, needleLength));
+            needle.lineTo(onDial(s.conduitFull ? s.pressure : 0, needleLength));
             QPainterPathStroker stroker;
-            // The needle's width and a pixel clear either side.
-            stroker.setWidth(4);
-            EXPECT_FALSE(stroker.createStroke(needle).intersects(number.box))
-                << "a needle at " << reading << " covers it";
+            // The needle's width and a pixel and a half clear either side.
+            stroker.setWidth(5);
+            EXPECT_FALSE(stroker.createStroke(needle).intersects(number.box)) << "the needle covers it in " << n;
         }
     }
 }
@@ -385,4 +388,59 @@ TEST(Stills, OutletSlotIsDryUpstreamOnceDrained)
     };
     EXPECT_EQ(wet(loadFrame(0)), 0) << "water stands upstream of the shut leaf in a drained conduit";
     EXPECT_GT(wet(art::renderScene(art::startScene())), 20) << "the full conduit's water is missing from the slot";
+}
+
+// The key stands clear of the dome: its box meets nothing of the arch, springing included.
+TEST(Pictures, KeyStandsClearOfTheDome)
+{
+    QPainterPath arc;
+    arc.arcMoveTo(art::layout::archBox(), 0);
+    arc.arcTo(art::layout::archBox(), 0, 180);
+    QPainterPathStroker stroker;
+    stroker.setWidth(art::layout::archPen);
+    stroker.setCapStyle(Qt::FlatCap);
+    EXPECT_FALSE(stroker.createStroke(arc).intersects(art::layout::legend.adjusted(-1, -1, 1, 1)));
+}
+
+// The cover's limit is given in bar beside its mark, over its leader: beyond the needle's reach and clear
+// of the arch above, so nothing covers it in any frame.
+TEST(Stills, LimitsValueStandsClearOfNeedleAndArch)
+{
+    using namespace art::layout;
+    const QRectF value = limitValueBox();
+    const QPointF far = value.center() - gaugeCentre;
+    EXPECT_LE(std::abs(std::atan2(far.x(), -far.y())) * 180 / std::numbers::pi, 40) << "it stands away from the mark";
+    for (const QPointF& corner : { value.topLeft(), value.topRight(), value.bottomLeft(), value.bottomRight() }) {
+        const QPointF off = corner - gaugeCentre;
+        EXPECT_GT(std::hypot(off.x(), off.y()), needleLength + 3) << "a needle can reach it";
+        if (corner.x() > hall.left()) {
+            EXPECT_GE(corner.y(), archUnderside(corner.x()) + 1) << "it runs into the arch";
+        }
+    }
+    for (const int n : { 1, 16 }) {
+        const QImage frame = loadFrame(n);
+        int ink = 0;
+        for (int y = static_cast<int>(value.top()); y < value.bottom(); ++y)
+            for (int x = static_cast<int>(value.left()); x < value.right(); ++x)
+                ink += nearColour(frame.pixel(x, y), art::palette::labelText, 60);
+        EXPECT_GE(ink, 6) << "no value in frame " << n;
+    }
+}
+
+// The power sign stands on a mast on the roof's crown: one solid line from the board down onto the arch,
+// never wires hanging into the air.
+TEST(Pictures, PowerSignStandsOnTheRoof)
+{
+    using namespace art::layout;
+    const int x = static_cast<int>(powerSign.center().x());
+    const int crown = static_cast<int>(archTop - archPen / 2);
+    for (const int n : { 0, 1, 21 }) {
+        SCOPED_TRACE(n);
+        const QImage frame = loadFrame(n);
+        const art::Scene s = art::frameScene(n);
+        const int board = s.power > 0 || s.ready || s.conduitFull ? static_cast<int>(powerSign.bottom()) + 1 : crown - 4;
+        for (int y = board; y < crown; ++y)
+            EXPECT_TRUE(nearColour(frame.pixel(x, y), art::palette::outline, 40)) << "no mast at " << y;
+        EXPECT_TRUE(nearColour(frame.pixel(x, crown + 2), art::palette::arch, 40)) << "the mast stands on nothing";
+    }
 }

@@ -434,3 +434,122 @@ TEST(Tags, IntakeSaysItClosesInAnEmergency)
     }
     EXPECT_GE(closing, 4) << "the intake gate is never seen closing";
 }
+
+// The outlet gate coming down on the running unit says why it does, the only cause in sight: it closes by
+// mistake, from its second step down for as long as it moves; once shut, that there is no way out.
+TEST(Tags, OutletSaysItClosesByMistake)
+{
+    struct Row {
+        int frame;
+        const char* last;
+    };
+    for (const Row& row : { Row { 1, "открыт" }, Row { 34, "закрывается" }, Row { 35, "закрывается\nошибочно" },
+             Row { 36, "закрывается\nошибочно" }, Row { 37, "закрывается\nошибочно" },
+             Row { 38, "закрыт —\nвыхода нет" }, Row { 60, "закрыт —\nвыхода нет" }, Row { 20, "открыт" } }) {
+        SCOPED_TRACE(row.frame);
+        const std::vector<art::Tag> all = art::tags(art::frameScene(row.frame));
+        const auto outlet
+            = std::find_if(all.begin(), all.end(), [](const art::Tag& t) { return t.part == "outlet gate"; });
+        ASSERT_NE(outlet, all.end());
+        EXPECT_EQ(outlet->text.toStdString(), "Выходной\nзатвор\n" + std::string(row.last));
+    }
+    for (const auto& [picture, scene] : everyPicture())
+        for (const art::Tag& tag : art::tags(scene))
+            if (tag.text.contains("ошибочно")) {
+                EXPECT_TRUE(scene.gateClosed > 0 && scene.gateClosed < 1 && scene.power > 0)
+                    << picture << ": a mistake named where the outlet does not close on the running unit";
+            }
+}
+
+// A flood that passes the cover's limit is named beside the gauge as more than the unit is built for, in
+// exactly the frames where it holds the reading over the limit with the cover still seated.
+TEST(Tags, FloodOverTheLimitIsBeyondDesign)
+{
+    int over = 0;
+    for (const auto& [picture, scene] : everyPicture()) {
+        SCOPED_TRACE(picture);
+        const bool beyond = (scene.inflow > 0 || scene.headLevel > 0) && scene.coverOut == 0
+            && scene.pressure > art::pressure::coverLimit;
+        over += beyond;
+        const std::vector<art::Tag> all = art::tags(scene);
+        const auto named = std::find_if(
+            all.begin(), all.end(), [](const art::Tag& t) { return t.text.contains("выше\nрасчётного"); });
+        EXPECT_EQ(named != all.end(), beyond);
+        if (named != all.end()) {
+            const QPointF off = named->centre - art::layout::gaugeCentre;
+            EXPECT_LT(std::hypot(off.x(), off.y()), 100) << "the flood's excess is named far from the gauge";
+        }
+    }
+    EXPECT_GE(over, 4);
+}
+
+// «Генератор»'s leader ends on the housing's steel wall in every frame, well off its corners, whatever
+// floods, flies or drains round it.
+TEST(Tags, GeneratorsLeaderEndsOnTheHousingsWall)
+{
+    using namespace art::layout;
+    for (int n = 0; n < art::frameCount; ++n) {
+        SCOPED_TRACE(n);
+        const std::vector<art::Tag> all = art::tags(art::frameScene(n));
+        const auto generator
+            = std::find_if(all.begin(), all.end(), [](const art::Tag& t) { return t.part == "generator"; });
+        ASSERT_NE(generator, all.end());
+        const QPointF end = generator->anchor;
+        EXPECT_GE(std::min(end.y() - pit.top(), pit.bottom() - end.y()), 8) << "the leader ends at a corner";
+        const QImage frame = loadFrame(n);
+        for (const int dy : { -5, 5 }) {
+            const QPoint wall(static_cast<int>(end.x()) - 2, static_cast<int>(end.y()) + dy);
+            EXPECT_TRUE(nearColour(frame.pixel(wall), art::palette::steel, 20))
+                << "no steel at " << wall.x() << ", " << wall.y();
+        }
+    }
+}
+
+// The red arrows pushing up keep clear of every card, so none reads as pointing at a name.
+TEST(Tags, RedArrowsKeepClearOfTheCards)
+{
+    constexpr double gap = 4;
+    for (const auto& [picture, scene] : everyPicture()) {
+        SCOPED_TRACE(picture);
+        const std::vector<art::Tag> all = art::tags(scene);
+        for (const QPolygonF& arrow : art::motion::pressureArrows(scene)) {
+            QPainterPath shape;
+            shape.addPolygon(arrow);
+            for (const art::Tag& tag : all)
+                EXPECT_FALSE(shape.intersects(art::tagCard(tag).adjusted(-gap, -gap, gap, gap)))
+                    << "a red arrow by " << tag.text.toStdString();
+        }
+    }
+}
+
+// No leader's dot sits on a bolt: the red cross of a snapped one must stay in sight.
+TEST(Tags, NoDotOnABolt)
+{
+    for (const auto& [picture, scene] : everyPicture()) {
+        SCOPED_TRACE(picture);
+        for (const QPointF& bolt : art::motion::boltsAt(scene))
+            for (const art::Tag& tag : art::tags(scene))
+                EXPECT_GE(std::hypot(tag.anchor.x() - bolt.x(), tag.anchor.y() - bolt.y()), art::boltClearance)
+                    << tag.text.toStdString() << " covers a bolt";
+    }
+}
+
+// «Крышка»'s leader ends on one of the halves in every frame, seated or broken loose, never where the
+// cover was.
+TEST(Tags, CoversLeaderEndsOnAHalf)
+{
+    for (const auto& [picture, scene] : everyPicture()) {
+        SCOPED_TRACE(picture);
+        const std::vector<art::Tag> all = art::tags(scene);
+        const auto cover = std::find_if(all.begin(), all.end(), [](const art::Tag& t) { return t.part == "cover"; });
+        if (cover == all.end())
+            continue;
+        const auto halves = art::motion::coverPoses(scene);
+        EXPECT_TRUE(std::any_of(halves.begin(), halves.end(), [&](const art::motion::Pose& half) {
+            QPainterPath outline;
+            outline.addPolygon(art::motion::coverHalf(half));
+            return outline.contains(cover->anchor)
+                || outline.intersects(QRectF(cover->anchor - QPointF(1, 1), QSizeF(2, 2)));
+        })) << "the leader ends off both halves at " << cover->anchor.x() << ", " << cover->anchor.y();
+    }
+}
