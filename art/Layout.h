@@ -41,6 +41,8 @@ inline constexpr double archPen = 9;
 // A door in the right wall; water that stands on the floor up to its sill runs out through it.
 inline constexpr double doorTop = 148;
 inline constexpr double floodSill = 22;
+// Pouring out over the sill at full, the flood stands this much higher than it.
+inline constexpr double pourHead = 4;
 // The pressure gauge on the hall's left wall, on a pipe from the conduit where it enters the hall,
 // just before the turbine; its dial, as large as fits between the arch, the limit's card and the jets
 // below, carries numbers.

@@ -377,9 +377,12 @@ double standingLevel(const Scene& s)
 
 double conduitSurface(const Scene& s)
 {
-    // Shut off from the reservoir and open to the pit, it can stand no higher than the water it runs
-    // out into.
-    return s.conduitDrain > 0 ? standingLevel(s) : conduitMouthY - conduitWidth / 2 - 1;
+    // Shut off from the reservoir and open to the pit, it sinks at a steady pace, as fast as it can
+    // run off, to the water it runs out into.
+    const double full = conduitMouthY - conduitWidth / 2 - 1;
+    if (s.conduitDrain <= 0)
+        return full;
+    return std::min(std::lerp(full, tailWater.top(), s.conduitDrain), standingLevel(s));
 }
 
 double spillWidth(const Scene& s)
@@ -389,10 +392,7 @@ double spillWidth(const Scene& s)
 
 double spill(const Scene& s)
 {
-    constexpr double brim = 3;
-    // Once the jets have died the draining conduit still runs into the hall, less and less.
-    const double draining = s.conduitDrain > 0 ? 0.5 * (1 - s.conduitDrain) : 0;
-    return std::max(s.spray, draining) * std::clamp((s.hallWater - (floodSill - brim)) / brim, 0.0, 1.0);
+    return std::clamp((s.hallWater - floodSill) / pourHead, 0.0, 1.0);
 }
 
 std::vector<Part> movingParts(const Scene& s)

@@ -16,7 +16,7 @@ struct Scene {
     // Flood water running into the reservoir from upstream, 0 none … 1 full: what makes it rise.
     double inflow = 0;
     // With the intake shut and the cover gone, the conduit drains: 0 full … 1 all its water run off. It
-    // sinks at once to the water it stands in, the flood in the hall or the pit, or the lower water, and
+    // sinks down to the water it stands in, the flood in the hall or the pit, or the lower water, and
     // what stood above that runs on out of the hall.
     double conduitDrain = 0;
     // What the gauge by the turbine reads, as a share of its scale; see the marks in Pressure.h.

@@ -24,9 +24,9 @@ constexpr double tailFlowStep = 2.0 / 7;
 constexpr double tailSprayStep = 1.0 / 7;
 
 // The runner's speed, as a share of normal, in the frames after the last one in which water drove
-// it. Both accidents run it down alike; the first two shares add up to one step, so Show all,
-// which goes from 8 straight to 35, moves it by two steps like any two frames of the loop.
-constexpr std::array runDown { 0.6, 0.4, 0.25, 0.12, 0.05 };
+// it. Both accidents run it down alike, each step plainly seen, so the heavy rotor reads as coasting
+// and not as stopped dead.
+constexpr std::array runDown { 0.8, 0.62, 0.45, 0.3, 0.15 };
 
 double ramp(int n, int from, int to)
 {
@@ -38,18 +38,13 @@ double smooth(double t)
     return t * t * (3 - 2 * t);
 }
 
-double runnerSpeed(int n, int lastDriven)
+// The runner losing the water that drove it coasts to a stop over five frames, alike in both runs.
+double coasting(int n, int lastDriven)
 {
     const int after = n - lastDriven;
     if (after <= 0)
         return 1;
     return after <= static_cast<int>(runDown.size()) ? runDown[static_cast<std::size_t>(after - 1)] : 0;
-}
-
-// The runner losing the water that drove it coasts to a stop over five frames, alike in both runs.
-double coasting(int n, int lastDriven)
-{
-    return std::min(runnerSpeed(n, lastDriven), 1 - smooth(ramp(n, lastDriven, lastDriven + 5)));
 }
 
 // Distance covered from frame `first` to frame n when frame k adds step(k).
@@ -61,8 +56,9 @@ template <class Step> double travelled(int first, int n, Step step)
     return sum;
 }
 
-// The intake gate's hoist lowers it at one pace, whatever the accident.
-constexpr int intakeSteps = 3;
+// The intake gate's hoist lowers it at one even pace, whatever the accident, slow enough to be seen
+// on its way.
+constexpr int intakeSteps = 4;
 
 // The bolts snap one every other frame, so each count of snapped bolts stays long enough to read,
 // and the cover goes as long after the last one.
@@ -110,7 +106,7 @@ Scene normal(int n)
 // conduit over its tap.
 void shutIntake(Scene& s, int n, int from, int to, int drainTo)
 {
-    s.intakeClosed = smooth(ramp(n, from, to));
+    s.intakeClosed = ramp(n, from, to);
     // Its water starts to run off in the frame the gate comes down.
     s.conduitDrain = n >= to ? ramp(n, to - 1, drainTo) : 0;
     // The jets need the reservoir's head: they die away with the flow.
@@ -120,6 +116,16 @@ void shutIntake(Scene& s, int n, int from, int to, int drainTo)
     const double column = std::clamp((layout::gaugeTap.y() - motion::conduitSurface(s)) / full, 0.0, 1.0);
     // The water left can only ease the gauge, never press it harder than the open pit let it.
     s.pressure = std::lerp(s.pressure, std::min(s.pressure, pressure::standing * column), s.intakeClosed);
+}
+
+// A flood standing at the door's sill pours out over it, standing the higher over the sill the more
+// runs in: the jets, or once they have died the conduit draining into the hall, less and less.
+void pourOut(Scene& s)
+{
+    if (s.hallWater < layout::floodSill)
+        return;
+    const double draining = s.conduitDrain > 0 ? 0.25 * (1 - s.conduitDrain) : 0;
+    s.hallWater += layout::pourHead * std::max(s.spray, draining);
 }
 
 // Both accident runs go on from the still frame 1 that comes before them.
@@ -139,12 +145,12 @@ Scene coverEjection(int n)
     constexpr double freePressure = 0.24;
     constexpr int risen = 17;
     constexpr int failure = 21;
-    constexpr int intakeFrom = failure + 1;
+    constexpr int intakeFrom = failure;
     constexpr int intakeTo = intakeFrom + intakeSteps;
     constexpr int hallFull = failure + 3;
     constexpr int pitDry = 27;
     const auto level = [](int k) { return smooth(ramp(k, 9, risen)); };
-    const auto intake = [](int k) { return smooth(ramp(k, intakeFrom, intakeTo)); };
+    const auto intake = [](int k) { return ramp(k, intakeFrom, intakeTo); };
     // The runner, no longer braked by the generator once cut off, coasts to a stop.
     const auto speed = [&](int k) { return coasting(k, failure); };
     const auto flowStep = [](int k) { return std::lerp(normalFlowStep, tailFlowStep, ramp(k, 9, 18)); };
@@ -178,10 +184,10 @@ Scene coverEjection(int n)
     s.pitWater = ramp(n, failure - 1, failure + 1) * (1 - ramp(n, pitDry - 2, pitDry));
     s.spray = smooth(ramp(n, failure + 1, failure + 3));
     s.sprayPhase = travelled(failure, n, [](int) { return tailSprayStep; });
-    s.hallWater
-        = layout::floodSill * smooth(ramp(n, failure + 1, hallFull)) * (1 - ramp(n, intakeTo - 1, intakeTo + 1));
+    s.hallWater = layout::floodSill * smooth(ramp(n, failure + 1, hallFull)) * (1 - ramp(n, hallFull, hallFull + 2));
     s.doorOpen = n >= hallFull;
     shutIntake(s, n, intakeFrom, intakeTo, pitDry);
+    pourOut(s);
     return s;
 }
 
@@ -196,12 +202,13 @@ Scene rotorExit(int n)
     // surge still over the limit, it goes and the pressure with it. Behind the shut gate all the water
     // has one way out, up the pit: it carries the rotor up, 47 … 50; off the water it tips as it
     // coasts on up, 51 … 52, and drops back crooked into its pit, 53 … 56. Then the intake gate comes
-    // down over 55 … 58, as fast as in high water, and the jets die away with it; the flood stays, as
+    // down over 56 … 59, as fast as in high water, and the jets die away with it; the flood stays, as
     // the shut gate keeps it from draining.
     // The stopped column rebounds between the gate and the reservoir: a sharp spike, then swings that die
     // down towards the standing head but stay over the cover's limit while it holds.
-    constexpr std::array surge { pressure::running, pressure::running, pressure::running, 0.45, 0.79, 0.56, 0.76, 0.58,
-        0.72, 0.6, 0.69, 0.62 };
+    // Each swing takes two frames up and two down, so the needle reads as swinging, not flickering.
+    constexpr std::array surge { pressure::running, pressure::running, pressure::running, 0.45, 0.79, 0.67, 0.56, 0.66,
+        0.75, 0.67, 0.6, 0.66 };
     // Once the cover is open the gauge falls under the green as in high water, a little higher, as the
     // shut outlet leaves the water no way out but up the pit.
     constexpr double freePressure = 0.3;
@@ -209,14 +216,14 @@ Scene rotorExit(int n)
     constexpr int intakeFrom = 55;
     constexpr int intakeTo = intakeFrom + intakeSteps;
     // Once the gate has stopped the water the runner turns on only on its own momentum.
-    const auto speed = [](int k) { return coasting(k, 36); };
+    const auto speed = [](int k) { return coasting(k, 37); };
     const auto gate = [](int k) { return smooth(ramp(k, 33, 38)); };
     const auto blocked = [&](int k) {
         Scene at;
         at.gateClosed = gate(k);
         return motion::outflowBlocked(at);
     };
-    const auto intake = [](int k) { return smooth(ramp(k, intakeFrom, intakeTo)); };
+    const auto intake = [](int k) { return ramp(k, intakeFrom, intakeTo); };
     const auto throughRunner = [&](int k) { return std::min(speed(k), 1 - blocked(k)); };
     const auto conduitFlow
         = [&](int k) { return std::max(throughRunner(k), ramp(k, failure - 1, failure + 1)) * (1 - intake(k)); };
@@ -241,9 +248,12 @@ Scene rotorExit(int n)
     s.rotorOut = ramp(n, failure, failure + motion::rotorKeys - 1);
     s.spray = smooth(ramp(n, failure, failure + 3));
     s.sprayPhase = travelled(failure, n, [](int) { return tailSprayStep; });
-    s.hallWater = layout::floodSill * smooth(ramp(n, failure, failure + 5));
-    s.doorOpen = n >= failure + 4;
+    // It stands at the sill once it has pushed the door open.
+    constexpr int hallFull = failure + 4;
+    s.hallWater = layout::floodSill * smooth(ramp(n, failure, hallFull));
+    s.doorOpen = n >= hallFull;
     shutIntake(s, n, intakeFrom, intakeTo, intakeTo + 3);
+    pourOut(s);
     return s;
 }
 

@@ -206,6 +206,26 @@ TEST(Causes, TheCoverFailsInTheSurgeOfTheShutGate)
     EXPECT_GE(turns, 2) << "the surge does not swing";
 }
 
+// The water hammer swings, up over two frames and down over two, rather than flickering: after the
+// spike the needle turns back no sooner than two frames after it last turned.
+TEST(Causes, WaterHammerSwingsRatherThanFlickers)
+{
+    int shut = 34;
+    while (art::frameScene(shut).gateClosed < 1)
+        ++shut;
+    std::vector<int> turns { shut };
+    double lastStep = 0;
+    for (int n = shut + 1; n <= 68 && art::frameScene(n).coverOut == 0; ++n) {
+        const double step = art::frameScene(n).pressure - art::frameScene(n - 1).pressure;
+        if (lastStep != 0 && (step > 0) != (lastStep > 0))
+            turns.push_back(n - 1);
+        lastStep = step;
+    }
+    EXPECT_GE(turns.size(), 3u) << "the surge does not swing";
+    for (std::size_t i = 1; i < turns.size(); ++i)
+        EXPECT_GE(turns[i] - turns[i - 1], 2) << "the needle flickers: " << testing::PrintToString(turns);
+}
+
 // The surge is what breaks the cover: the first bolt snaps at the surge's peak and every other one
 // while the gauge still stands well over the limit, not as the reading ebbs back.
 TEST(Causes, BoltsSnapFromTheSurgesPeak)

@@ -50,12 +50,17 @@ std::vector<double> runDown(int first, int last)
 
 } // namespace
 
-// Losing its water, the runner coasts to a stop over several frames, the same in both accidents.
+// Losing its water, the runner coasts to a stop over five frames, the same in both accidents, each
+// step of it plainly seen: the heavy rotor does not stop dead.
 TEST(Storyboard, RotorRunsDownAlikeInBothAccidents)
 {
     const std::vector<double> cover = runDown(9, 33);
     const std::vector<double> rotor = runDown(34, 68);
-    EXPECT_GE(cover.size(), 5u) << testing::PrintToString(cover);
+    const double normal = art::frameScene(2).rotorAngle - art::frameScene(1).rotorAngle;
+    // Five steps of coasting, then the one that stands still.
+    ASSERT_GE(cover.size(), 6u) << testing::PrintToString(cover);
+    for (std::size_t i = 0; i + 1 < cover.size(); ++i)
+        EXPECT_GE(cover[i], 0.12 * normal) << "step " << i << " of the run-down barely turns the rotor";
     ASSERT_EQ(cover.size(), rotor.size())
         << testing::PrintToString(cover) << " against " << testing::PrintToString(rotor);
     for (std::size_t i = 0; i < cover.size(); ++i)
@@ -165,8 +170,8 @@ TEST(Storyboard, RotorIsThrownWithoutHanging)
     EXPECT_GE(off, 6) << "the rotor's throw is hardly seen";
 }
 
-// The intake gate's hoist lowers it at one pace in both accidents, and it is seen moving in the first
-// frame its tag says it closes.
+// The intake gate's hoist lowers it at one pace in both accidents, over four frames or more, and it is
+// seen moving in the first frame its tag says it closes.
 TEST(Storyboard, IntakeClosesAtOnePaceInBothAccidents)
 {
     std::vector<int> closing;
@@ -181,6 +186,7 @@ TEST(Storyboard, IntakeClosesAtOnePaceInBothAccidents)
                     << "the gate barely stirs in " << n;
             }
             frames += now.intakeClosed > 0 && now.intakeClosed < 1;
+            EXPECT_LE(now.intakeClosed - was.intakeClosed, 1.0 / 3 + 1e-9) << "the gate jumps down in " << n;
         }
         EXPECT_GT(frames, 0) << "the intake gate is never seen closing";
         closing.push_back(frames);

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Frames, FlowMarks,
     testing::Values(MarksCase { "OutflowInNormalOperation", outflow, 1, 8, true },
         MarksCase { "OutflowOnceTheRunnerStandsAfterTheCoverIsOut", outflow, 27, 33, false },
         MarksCase { "OutflowThroughOpenGate2UntilThePitIsDry", outflow, 17, 26, true },
-        MarksCase { "ConduitFeedingTheJetsAfterTheCoverIsOut", conduit, 17, 23, true },
+        MarksCase { "ConduitFeedingTheJetsAfterTheCoverIsOut", conduit, 17, 22, true },
         MarksCase { "ConduitStillOnceTheIntakeIsShut", conduit, 25, 33, false },
         MarksCase { "OutflowHeldByGate2", outflow, 39, 68, false },
         MarksCase { "ConduitHeldByGate2UntilTheCoverGoes", conduit, 37, 45, false },
@@ -130,9 +130,10 @@ TEST(Water, NothingShowsThroughTheHallFloor)
 }
 
 // While the jets pour, the flood deepens frame by frame until it reaches the door's sill, and from
-// there it runs out of the door; it never sinks while they pour. How each run ends depends on the
-// outlet gate: open, the flood drains through the pit, the turbine and the outflow down to the lower
-// water; shut, it stays at the sill.
+// there it runs out of the door. It sinks only through the open outlet, or behind the shut one by what
+// stood over the sill running out of the door. How each run ends depends on the outlet gate: open, the
+// flood drains through the pit, the turbine and the outflow down to the lower water; shut, it stays at
+// the sill.
 struct FloodRun {
     int first;
     int last;
@@ -147,13 +148,14 @@ TEST(Water, FloodDeepensWhileTheJetsPourAndDrainsOnlyThroughAnOpenOutlet)
             SCOPED_TRACE(n);
             const art::Scene now = art::frameScene(n);
             if (now.spray > 0) {
-                if (before.hallWater < floodSill)
+                if (before.hallWater < floodSill) {
                     EXPECT_GT(now.hallWater, before.hallWater) << "the flood does not rise";
-                else
+                } else if (now.hallWater >= floodSill) {
                     EXPECT_GT(art::motion::spill(now), 0) << "the flood stands at the sill but nothing runs out";
-                EXPECT_GE(now.hallWater, before.hallWater);
+                }
             }
-            if (now.hallWater < before.hallWater || now.pitWater < before.pitWater) {
+            const bool overTheSill = now.hallWater >= floodSill && now.pitWater >= before.pitWater;
+            if (!overTheSill && (now.hallWater < before.hallWater || now.pitWater < before.pitWater)) {
                 EXPECT_LT(now.gateClosed, 1) << "the flood sinks behind a shut outlet";
                 EXPECT_GT(std::max(before.outflowFlow, now.outflowFlow), 0)
                     << "the flood sinks with nothing running out through the outflow";
@@ -185,7 +187,7 @@ TEST(Water, DrainsOverSeveralFrames)
         const art::Scene now = art::frameScene(n);
         const double fall = art::motion::conduitSurface(now) - art::motion::conduitSurface(was);
         draining += fall > 0;
-        if (was.conduitDrain > 0) {
+        if (now.conduitDrain > 0) {
             EXPECT_LE(fall, 60) << "the conduit drains in one frame";
         }
         EXPECT_LE(was.hallWater - now.hallWater, floodSill * 0.6) << "the hall drains in one frame";
@@ -193,6 +195,32 @@ TEST(Water, DrainsOverSeveralFrames)
         EXPECT_LE(was.pitWater - now.pitWater, 0.6) << "the pit drains in one frame";
     }
     EXPECT_GT(draining, 0) << "the conduit never drains";
+}
+
+// The door's stream is the flood standing over the sill running off: as it thins the flood sinks, and
+// when it stops the flood has sunk to the sill, visibly lower than while it poured hardest.
+TEST(Water, DoorsStreamDrawsTheFloodDown)
+{
+    for (const auto& [first, last] : { std::pair { 9, 33 }, std::pair { 34, 68 } }) {
+        SCOPED_TRACE(first);
+        double highest = 0;
+        for (int n = first + 1; n <= last; ++n) {
+            SCOPED_TRACE(n);
+            const art::Scene was = art::frameScene(n - 1);
+            const art::Scene now = art::frameScene(n);
+            const double pours = art::motion::spill(now);
+            if (pours > 0)
+                highest = std::max(highest, now.hallWater);
+            if (art::motion::spill(was) > pours) {
+                EXPECT_LT(now.hallWater, was.hallWater) << "the stream thins with the flood as high";
+            }
+            if (art::motion::spill(was) > 0 && pours == 0 && now.hallWater > 0) {
+                EXPECT_LE(now.hallWater, floodSill) << "the stream stops with the flood over the sill";
+                EXPECT_GE(highest - now.hallWater, 3) << "the flood hardly sinks while it pours";
+            }
+        }
+        EXPECT_GT(highest, 0) << "nothing pours out of the door";
+    }
 }
 
 // The door stays shut until water has run out through it; once pushed open it stays open.
@@ -309,14 +337,14 @@ TEST(Water, ConduitDrainsOnlyBehindTheShutIntake)
     EXPECT_GT(drained, 0);
 }
 
-// The conduit shut off from the reservoir is open through the pit to the flood: its water never stands
-// higher than the water it runs out into.
+// The conduit shut off from the reservoir is open through the pit to the flood: once it has run off,
+// its water never stands higher than the water it runs out into.
 TEST(Water, ShutConduitStandsNoHigherThanTheFlood)
 {
     int shut = 0;
     for (int n = 0; n < art::frameCount; ++n) {
         const art::Scene s = art::frameScene(n);
-        if (!s.conduitFull || s.intakeClosed < 1 || s.coverOut <= 0)
+        if (!s.conduitFull || s.conduitDrain < 1 || s.coverOut <= 0)
             continue;
         SCOPED_TRACE(n);
         ++shut;
@@ -377,7 +405,8 @@ TEST(Water, OutletGateShowsInFrontOfTheFlood)
         const QImage frame = loadFrame(n);
         const QImage reference = art::renderScene(dry);
         const int x = static_cast<int>(gateX + gateWidth / 2);
-        for (int y = static_cast<int>(floorY - s.hallWater + 3); y < floorY - 1; ++y)
+        const double top = std::max(floorY - s.hallWater, art::motion::gateTop(s)) + 3;
+        for (int y = static_cast<int>(top); y < floorY - 1; ++y)
             EXPECT_EQ(frame.pixel(x, y), reference.pixel(x, y)) << "the flood drawn over the gate at " << y;
     }
     EXPECT_GE(flooded, 4);
