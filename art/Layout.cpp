@@ -122,4 +122,30 @@ QPainterPath spillPath()
     return path;
 }
 
+QPolygonF doorStepsInside()
+{
+    // Short steps up from the hall floor to the sill, so the raised doorway is reached from the hall;
+    // they stay clear of the outlet gate's frame.
+    constexpr int steps = 3;
+    constexpr double tread = 6;
+    const double rise = floodSill / steps;
+    const double right = hall.right() - wallThickness;
+    QPolygonF inside { { right, floorY } };
+    for (int i = 0; i < steps; ++i) {
+        inside << QPointF(right - i * tread, floorY - floodSill + i * rise)
+               << QPointF(right - (i + 1) * tread, floorY - floodSill + i * rise);
+    }
+    inside << QPointF(right - steps * tread, floorY);
+    return inside;
+}
+
+QPainterPath gateLegs()
+{
+    // They stand on the slot's edges, the leaf running between them.
+    QPainterPath legs;
+    for (const double leg : { gateX - 1.5, gateX + gateWidth - 1.5 })
+        legs.addRect(QRectF(leg, gateHoist.bottom(), 3, floorY - gateHoist.bottom()));
+    return legs;
+}
+
 } // namespace art::layout

@@ -5,6 +5,7 @@
 
 #include <QPainterPath>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 
@@ -126,5 +127,9 @@ QPainterPath waterRoom();
 
 // The flood running out of the door and down into the tail water.
 QPainterPath spillPath();
+// Solid things standing on the hall floor that the flood stands round, never over: the short steps up
+// to the door's sill and the outlet gate frame's legs.
+QPolygonF doorStepsInside();
+QPainterPath gateLegs();
 
 } // namespace art::layout

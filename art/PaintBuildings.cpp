@@ -99,18 +99,9 @@ void door(QPainter& p, const Scene& s)
               << QPointF(hall.right() + (i + 1) * tread, doorSill + i * rise);
     }
     stair << QPointF(hall.right() + steps * tread, floorY);
-    // And inside, short steps up from the hall floor to the sill, so the raised doorway is reached from
-    // the hall; they stay clear of the outlet gate's frame.
-    const double inTread = 6;
-    QPolygonF inside { { right, floorY } };
-    for (int i = 0; i < steps; ++i) {
-        inside << QPointF(right - i * inTread, doorSill + i * rise)
-               << QPointF(right - (i + 1) * inTread, doorSill + i * rise);
-    }
-    inside << QPointF(right - steps * inTread, floorY);
     outlined(p, palette::concrete, 1);
     p.drawPolygon(stair);
-    p.drawPolygon(inside);
+    p.drawPolygon(doorStepsInside());
 }
 
 // The generator's stator: in section, a steel block either side of the rotor at home, a narrow air gap
@@ -137,10 +128,8 @@ void stator(QPainter& p)
 void gateFrame(QPainter& p)
 {
     outlined(p, palette::steel, 1);
-    // The legs stand on the slot's edges, the leaf running between them, so whatever lands beside the
-    // slot stands clear of the frame.
-    for (const double leg : { gateX - 1.5, gateX + gateWidth - 1.5 })
-        p.drawRect(QRectF(leg, gateHoist.bottom(), 3, floorY - gateHoist.bottom()));
+    // Whatever lands beside the slot stands clear of the frame.
+    p.drawPath(gateLegs());
     outlined(p, palette::steel);
     p.drawRect(gateHoist);
     p.drawEllipse(gateHoist.center(), 3, 3);

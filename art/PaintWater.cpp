@@ -152,6 +152,11 @@ void drawHallFlood(QPainter& p, const Scene& s)
     QPainterPath column;
     column.addRect(frame);
     water = water.subtracted(column).united(still);
+    // It stands round what stands on the floor, in front of it in the cut-away, so its surface never
+    // reads as running through the gate's frame or over the steps.
+    QPainterPath solid = gateLegs();
+    solid.addPolygon(doorStepsInside());
+    water = water.subtracted(solid);
     // The outlet gate's leaf and stem run in their slot, which the flood stands around, not over: a
     // tint across them made the stem read as under water. The cover's halves lying under the flood
     // show through it: the water's light tint over them, so they read as under water, still in the

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <QPainterPathStroker>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -410,6 +412,48 @@ TEST(Water, OutletGateShowsInFrontOfTheFlood)
             EXPECT_EQ(frame.pixel(x, y), reference.pixel(x, y)) << "the flood drawn over the gate at " << y;
     }
     EXPECT_GE(flooded, 4);
+}
+
+// The flood stands only inside the hall, between its walls, over its floor and the open pit, and round
+// what stands on the floor, not over it: every pixel the flood changes lies there, but for the door's
+// stream running out.
+TEST(Water, FloodStaysInsideTheHall)
+{
+    QPainterPath room;
+    room.setFillRule(Qt::WindingFill);
+    room.addRect(QRectF(QPointF(hall.left() + wallThickness, 0), QPointF(hall.right() - wallThickness, floorY + 1)));
+    room.addRect(pit);
+    QPainterPath solid = art::layout::gateLegs();
+    solid.addPolygon(art::layout::doorStepsInside());
+    QPainterPathStroker inward;
+    inward.setWidth(2);
+    // Their outline's antialiased edge may take the water's tint.
+    const QPainterPath dry = solid.subtracted(inward.createStroke(solid));
+    int flooded = 0;
+    for (int n = 0; n < art::frameCount; ++n) {
+        art::Scene s = art::frameScene(n);
+        // A draining conduit sinks with the flood, outside the hall.
+        if (s.hallWater <= 0 || s.conduitDrain > 0)
+            continue;
+        SCOPED_TRACE(n);
+        ++flooded;
+        QPainterPathStroker stream;
+        stream.setWidth(art::motion::spillWidth(s) + 3);
+        const QPainterPath allowed
+            = room.subtracted(dry).united(art::motion::spill(s) > 0 ? stream.createStroke(spillPath()) : QPainterPath());
+        const QImage frame = loadFrame(n);
+        s.hallWater = 0;
+        const QImage without = art::renderScene(s);
+        int outside = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x)
+                if (frame.pixel(x, y) != without.pixel(x, y) && !allowed.contains(QPointF(x + 0.5, y + 0.5))) {
+                    if (outside++ == 0)
+                        ADD_FAILURE() << "the flood drawn outside the hall at " << x << ", " << y;
+                }
+        EXPECT_EQ(outside, 0);
+    }
+    EXPECT_GE(flooded, 8);
 }
 
 // Where the flood stands still over the outlet gate's frame, the frame looks the same from frame to
