@@ -122,6 +122,28 @@ QPainterPath spillPath()
     return path;
 }
 
+std::vector<QRectF> statorBlocks()
+{
+    constexpr double gap = 3;
+    constexpr double depth = 9;
+    const double top = rotorHome.top() + 3;
+    const double bottom = rotorHome.bottom() - 3;
+    return { QRectF(QPointF(rotorHome.left() - gap - depth, top), QPointF(rotorHome.left() - gap, bottom)),
+        QRectF(QPointF(rotorHome.right() + gap, top), QPointF(rotorHome.right() + gap + depth, bottom)) };
+}
+
+QPainterPath housing()
+{
+    // Every block with its outline, and each wall as the hall draws it, from the floor down.
+    QPainterPath solid;
+    solid.setFillRule(Qt::WindingFill);
+    for (const QRectF& block : statorBlocks())
+        solid.addRect(block.adjusted(-1, -1, 1, 1));
+    solid.addRect(QRectF(pit.left() - 1, floorY, 4, pit.height() + 1));
+    solid.addRect(QRectF(pit.right() - 3, floorY, 4, pit.height() + 1));
+    return solid;
+}
+
 QPolygonF doorStepsInside()
 {
     // Short steps up from the hall floor to the sill, so the raised doorway is reached from the hall;

@@ -127,6 +127,10 @@ QPainterPath waterRoom();
 
 // The flood running out of the door and down into the tail water.
 QPainterPath spillPath();
+// The generator's stator either side of the rotor at home, a narrow air gap from its poles, and the
+// walls of the steel housing round the pit: what the cover's halves pass behind on their way out.
+std::vector<QRectF> statorBlocks();
+QPainterPath housing();
 // Solid things standing on the hall floor that the flood stands round, never over: the short steps up
 // to the door's sill and the outlet gate frame's legs.
 QPolygonF doorStepsInside();

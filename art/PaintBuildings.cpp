@@ -108,19 +108,16 @@ void door(QPainter& p, const Scene& s)
 // from its poles, with the slots of its winding facing them. It stays put whatever the rotor does.
 void stator(QPainter& p)
 {
-    constexpr double gap = 3;
-    constexpr double depth = 9;
-    const double top = rotorHome.top() + 3;
-    const double bottom = rotorHome.bottom() - 3;
-    for (const double side : { -1.0, 1.0 }) {
-        const double inner = side < 0 ? rotorHome.left() - gap : rotorHome.right() + gap;
-        const QRectF block = QRectF(QPointF(inner, top), QPointF(inner + side * depth, bottom)).normalized();
+    for (const QRectF& block : statorBlocks()) {
         outlined(p, palette::steel, 1);
         p.drawRect(block);
-        // The winding's copper, as the poles' coils.
+        // The winding's copper, as the poles' coils, on the face towards the rotor.
+        const bool left = block.right() < shaftX;
+        const double inner = left ? block.right() : block.left();
+        const double side = left ? -1 : 1;
         p.setPen(QPen(palette::rotorPole, 2, Qt::SolidLine, Qt::FlatCap));
-        for (double y = top + 5; y < bottom - 3; y += 6)
-            p.drawLine(QPointF(inner + side, y), QPointF(inner + side * depth / 2, y));
+        for (double y = block.top() + 5; y < block.bottom() - 3; y += 6)
+            p.drawLine(QPointF(inner + side, y), QPointF(inner + side * block.width() / 2, y));
     }
 }
 

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "art/Motion.h"
 
+#include "Pictures.h"
 #include "art/Layout.h"
+#include "art/Renderer.h"
 #include "art/Storyboard.h"
+#include "art/Tags.h"
 
 #include <algorithm>
 #include <array>
@@ -11,8 +14,10 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
 #include <QLineF>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPolygonF>
 #include <QRectF>
 
@@ -232,4 +237,50 @@ TEST(Motion, JetsLeaveThePitClearOfTheLandedHalves)
             }
     }
     EXPECT_GT(looked, 0);
+}
+
+// Thrown out of the pit, the cover's halves pass behind the generator's stator and the housing's walls,
+// never over them: inside those, every pixel looks as it does with the halves still seated, but where
+// the rotor or a tag's leader lies.
+TEST(Motion, CoverHalvesPassBehindTheStatorAndHousing)
+{
+    std::vector<QRectF> steel;
+    for (const QRectF& block : art::layout::statorBlocks())
+        steel.push_back(block.adjusted(1, 1, -1, -1));
+    const QRectF& pit = art::layout::pit;
+    steel.emplace_back(pit.left(), art::layout::floorY + 1, 2, pit.height() - 2);
+    steel.emplace_back(pit.right() - 2, art::layout::floorY + 1, 2, pit.height() - 2);
+    int flying = 0;
+    for (int n = 0; n < art::frameCount; ++n) {
+        const art::Scene s = art::frameScene(n);
+        if (s.coverOut <= 0 || s.coverOut >= 1)
+            continue;
+        SCOPED_TRACE(n);
+        ++flying;
+        art::Scene seated = s;
+        seated.coverOut = 0;
+        seated.coverLift = 0;
+        QPainterPath elsewhere;
+        for (const art::motion::Part& part : art::motion::movingParts(s))
+            if (part.name == "rotor")
+                elsewhere = part.area;
+        for (const art::Scene& each : { s, seated })
+            for (const art::Tag& tag : art::tags(each)) {
+                QPainterPath leader(tag.anchor);
+                leader.lineTo(tag.centre);
+                elsewhere.addPath(leader);
+            }
+        QPainterPathStroker margin;
+        margin.setWidth(8);
+        elsewhere = elsewhere.united(margin.createStroke(elsewhere));
+        const QImage frame = loadFrame(n);
+        const QImage reference = art::renderScene(seated);
+        int over = 0;
+        for (const QRectF& part : steel)
+            for (int y = static_cast<int>(std::ceil(part.top())); y < part.bottom(); ++y)
+                for (int x = static_cast<int>(std::ceil(part.left())); x < part.right(); ++x)
+                    over += frame.pixel(x, y) != reference.pixel(x, y) && !elsewhere.contains(QPointF(x + 0.5, y + 0.5));
+        EXPECT_EQ(over, 0) << "pixels of a half drawn over the stator or the housing";
+    }
+    EXPECT_GE(flying, 10);
 }
