@@ -240,13 +240,14 @@ std::vector<QPolygonF> pressureArrows(const Scene& s)
     const double strength = pressureArrowStrength(s);
     if (strength <= 0)
         return {};
-    // Up from the turbine at the cover's seat: on the cover while it holds, then on the rotor the
-    // water carries up through the opening.
+    // Up from the turbine at the cover's seat, on the cover and its halves breaking loose; once the
+    // rotor rises, right under it, rising with it, so what lifts it is plain.
     const double bottom = turbineCentre.y() + 22;
-    const double tip = coverSeat.bottom() + 1;
+    const double seat = coverSeat.bottom() + 1;
+    const double tip = s.rotorOut > 0 ? rotorRect(s).bottom() + 1 : seat;
     // A weaker push is a shorter arrow as well as a thinner one, so it reads smaller at a glance.
-    // Its head stays at the seat, where it pushes; the foot draws up towards it.
-    const double foot = tip + (bottom - tip) * (0.3 + 0.7 * strength);
+    // Its head stays where it pushes; the foot draws up towards it.
+    const double foot = tip + (bottom - seat) * (0.3 + 0.7 * strength);
     return { upArrow(shaftX - 30, foot, tip, strength), upArrow(shaftX + 30, foot, tip, strength) };
 }
 

@@ -10,7 +10,9 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include <QPainterPath>
 #include <QTransform>
 
 #include <gtest/gtest.h>
@@ -123,7 +125,7 @@ TEST(Rotors, FaceIsNeverCovered)
 }
 
 // Lifted upright out of its pit, the rotor is borne up by water: under its whole bottom edge there is
-// water, down into the pit, with no gap of air.
+// water, down into the pit, with no gap of air; only the red arrows of its push stand on it.
 TEST(Rotors, RideOnWaterOnceLifted)
 {
     int lifted = 0;
@@ -135,6 +137,9 @@ TEST(Rotors, RideOnWaterOnceLifted)
         SCOPED_TRACE(n);
         const QImage frame = loadFrame(n);
         const QPolygonF body = art::motion::rotorOutline(scene);
+        QPainterPath arrows;
+        for (const QPolygonF& arrow : art::motion::pressureArrows(scene))
+            arrows.addPolygon(arrow.boundingRect().adjusted(-2, -2, 2, 2));
         const QPointF bottomRight = body[2];
         const QPointF bottomLeft = body[3];
         // Left and right of the shaft, and near both corners.
@@ -143,7 +148,7 @@ TEST(Rotors, RideOnWaterOnceLifted)
             const int x = static_cast<int>(edge.x());
             int dry = 0;
             for (int y = static_cast<int>(std::ceil(edge.y())) + 3; y < art::layout::pit.bottom() - 2; ++y)
-                dry += !isWater(frame.pixel(x, y));
+                dry += !isWater(frame.pixel(x, y)) && !arrows.contains(QPointF(x + 0.5, y + 0.5));
             EXPECT_EQ(dry, 0) << "pixels without water under the rotor at x = " << x;
         }
     }
@@ -169,4 +174,27 @@ TEST(Rotors, LeaveTheShaftsStubOnTheRunner)
             << "found " << QColor(loadFrame(n).pixel(stub)).name().toStdString();
     }
     EXPECT_GT(lifted, 0);
+}
+
+// What lifts the rotor is plain: the red arrows of the water's push stand right under its bottom,
+// within its width, and rise with it.
+TEST(Rotors, RedArrowsPushRightUnderTheRisingRotor)
+{
+    int pushed = 0;
+    for (int n = 0; n < art::frameCount; ++n) {
+        const art::Scene scene = art::frameScene(n);
+        const std::vector<QPolygonF> arrows = art::motion::pressureArrows(scene);
+        if (scene.rotorOut <= 0 || arrows.empty())
+            continue;
+        SCOPED_TRACE(n);
+        ++pushed;
+        const QRectF rotor = art::motion::rotorRect(scene);
+        for (const QPolygonF& arrow : arrows) {
+            const QRectF box = arrow.boundingRect();
+            EXPECT_NEAR(box.top(), rotor.bottom(), 3) << "the arrow's head is off the rotor's bottom";
+            EXPECT_GE(box.left(), rotor.left()) << "the arrow is not under the rotor";
+            EXPECT_LE(box.right(), rotor.right()) << "the arrow is not under the rotor";
+        }
+    }
+    EXPECT_GE(pushed, 3) << "the push under the rising rotor is hardly seen";
 }
