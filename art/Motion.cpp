@@ -191,9 +191,14 @@ std::array<Pose, 2> coverPoses(const Scene& s)
 {
     // A seated cover jumps under pressure; a flying one has left its seat for good.
     const double lift = s.coverOut == 0 ? s.coverLift : 0;
+    const double crack = s.coverOut == 0 ? s.coverCrack : 0;
+    // Cracking, each half turns up about its outer end, opening a gap at the middle.
+    const double turn = std::asin(crack / coverLength) * 180 / std::numbers::pi;
     std::array poses { poseAt(leftFlight, s.coverOut), poseAt(rightFlight, s.coverOut) };
+    poses[0].angle -= turn;
+    poses[1].angle += turn;
     for (Pose& pose : poses)
-        pose.y -= lift;
+        pose.y -= lift + crack / 2;
     return poses;
 }
 

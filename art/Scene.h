@@ -38,8 +38,10 @@ struct Scene {
     double gateClosed = 0;
     // How many of the cover's bolts have snapped.
     int boltsBroken = 0;
-    // The seated cover pressed upwards by this many pixels (straining at its last bolts).
+    // The seated cover pressed upwards by this many pixels (straining at its last bolts), and bursting
+    // at its middle: its halves' inner ends lifted by this many more, as it is about to go.
     double coverLift = 0;
+    double coverCrack = 0;
     // Flight of the two cover halves: 0 seated, 1 come to rest on the hall floor.
     double coverOut = 0;
     // Flight of the rotor out of its pit: 0 at home, 1 fallen back into it and come to rest crooked.

@@ -70,6 +70,13 @@ int boltsBroken(int n, int failure)
     return n < first ? 0 : std::min((n - first) / boltEvery + 1, motion::boltCount);
 }
 
+// With all its bolts gone the cover bursts at its middle in the frame before it goes, so it is seen to
+// give way rather than to vanish from its seat.
+double crack(int n, int failure)
+{
+    return n == failure - 1 ? 8 : 0;
+}
+
 // A red arrow shows the reservoir rising, as strong as the rise from the frame before.
 double rise(double (*level)(int), int n)
 {
@@ -173,6 +180,7 @@ Scene coverEjection(int n)
     s.inflow = n > 9 && n <= risen ? std::clamp(8 * (level(n) - level(n - 1)), 0.1, 1.0) : 0;
     s.boltsBroken = boltsBroken(n, failure);
     s.coverLift = n < failure ? s.boltsBroken : 0;
+    s.coverCrack = crack(n, failure);
     s.coverOut = ramp(n, failure - 1, failure + 6);
     // The pressure goes in the frame the cover does: the water is free to leave through the pit.
     // It follows the head with a lag, so it is still in the amber the frame before the first bolt goes and
@@ -241,6 +249,7 @@ Scene rotorExit(int n)
     const auto after = static_cast<std::size_t>(n - 34);
     s.boltsBroken = boltsBroken(n, failure);
     s.coverLift = n < failure ? std::max(0, s.boltsBroken - 3) : 0;
+    s.coverCrack = crack(n, failure);
     s.coverOut = ramp(n, failure - 1, failure + 6);
     s.pressure = s.coverOut > 0 ? freePressure : after < surge.size() ? surge[after] : pressure::standing;
     s.pitWater = ramp(n, failure - 1, failure + 1);

@@ -20,6 +20,7 @@
 #include <QPainterPathStroker>
 #include <QPolygonF>
 #include <QRectF>
+#include <QTransform>
 
 #include <gtest/gtest.h>
 
@@ -283,4 +284,27 @@ TEST(Motion, CoverHalvesPassBehindTheStatorAndHousing)
         EXPECT_EQ(over, 0) << "pixels of a half drawn over the stator or the housing";
     }
     EXPECT_GE(flying, 10);
+}
+
+// In the frame before the cover goes it is seen to give way: still on its seat, it bursts at its middle,
+// each half's inner end lifted plainly above its outer end, so the next frame's halves in the air do
+// not come from nowhere.
+TEST(Motion, CoverCracksAtItsMiddleTheFrameBeforeItGoes)
+{
+    for (const int first : { 9, 34 }) {
+        int goes = first;
+        while (art::frameScene(goes).coverOut == 0)
+            ++goes;
+        SCOPED_TRACE(goes);
+        const art::Scene before = art::frameScene(goes - 1);
+        const auto [left, right] = art::motion::coverPoses(before);
+        const QTransform placeLeft = QTransform().translate(left.x, left.y).rotate(left.angle);
+        const QTransform placeRight = QTransform().translate(right.x, right.y).rotate(right.angle);
+        const double half = art::motion::coverLength / 2;
+        const double leftRise = placeLeft.map(QPointF(-half, 0)).y() - placeLeft.map(QPointF(half, 0)).y();
+        const double rightRise = placeRight.map(QPointF(half, 0)).y() - placeRight.map(QPointF(-half, 0)).y();
+        EXPECT_GE(leftRise, 5) << "the left half's inner end does not lift";
+        EXPECT_GE(rightRise, 5) << "the right half's inner end does not lift";
+        EXPECT_EQ(art::frameScene(goes - 2).coverCrack, 0) << "the cover cracks long before it goes";
+    }
 }
