@@ -125,13 +125,15 @@ std::vector<Tag> tags(const Scene& s)
     // it says so from its second step down, as a card growing in the very first would jump out of the
     // even step from the still before the run.
     const bool mistaken = s.gateClosed > 0.2 && s.gateClosed < 1 && s.intakeClosed <= 0;
+    // At rest the water held behind it is what it is there for: the accident's words would alarm.
+    const bool noWayOut = trapped && !s.ready;
     const QString outlet = "Выходной\nзатвор\n" + gateState(s.gateClosed)
-        + (trapped ? " —\nвыхода нет" : mistaken ? "\nошибочно" : "");
+        + (noWayOut ? " —\nвыхода нет" : mistaken ? "\nошибочно" : "");
     const bool closingInAccident = s.intakeClosed > 0 && s.intakeClosed < 1 && s.coverOut > 0;
     // Its widest words keep clear of the picture's edge, in one place whatever the gate does; the longest
     // card, reaching down to the door's spill, stands a little further right, clear of it.
     const QRectF closing = tagCard({ "Выходной\nзатвор\nзакрывается", "", {}, {} });
-    const double outletX = trapped ? 548.0 : width - 5 - closing.width() / 2;
+    const double outletX = noWayOut ? 548.0 : width - 5 - closing.width() / 2;
     // The mistake's line is added below the others, which stay where they were as it starts to close.
     const double outletY = mistaken ? 168 + (tagCard({ outlet, "", {}, {} }).height() - closing.height()) / 2 : 168;
     std::vector<Tag> all {
@@ -186,11 +188,11 @@ std::vector<Tag> tags(const Scene& s)
     if (s.coverOut > 0 && s.gateClosed <= 0 && s.outflowFlow > 0)
         all.push_back({ "вода уходит", "outflow", { 468, channelY }, { 468, 385 } });
     // At rest and ready the gauge reads more than in running: the note below the dial says why (the
-    // whole column held in the conduit between the shut gates, none of it lost to flow), on a short
-    // leader to the needle's hub, coming up under the limit's card past the 10.
+    // water stands, none of its head lost to flow). Its leader ends on the dial's rim in the gap under the
+    // scale: a line into the dial would read as a second needle.
     if (s.ready)
-        all.push_back({ "столб воды —\nдавление полное", "gauge", gaugeCentre,
-            { limitCard().left() + 50, limitCard().bottom() + 34 } });
+        all.push_back({ "вода стоит —\nдавление полное", "gauge", gaugeCentre + QPointF(0, gaugeRadius),
+            { limitCard().left() + 97, limitCard().bottom() + 35 } });
     if (const std::optional<Tag> cover = coverTag(s, all))
         all.push_back(*cover);
     return all;

@@ -373,8 +373,9 @@ TEST(Tags, RotorsNameStaysOffTheRotorAndMovesOnlyWithIt)
 }
 
 // The shut outlet gate says there is no way out past it exactly while water stands behind it in the
-// picture, whatever the intake does: it drops the words neither while the flood stands in the hall nor at
-// rest; the drained, stopped unit has no water there to hold.
+// picture of an accident, whatever the intake does: it drops the words neither while the flood stands in
+// the hall nor once the intake is down; at rest and ready the water held is no alarm, and the drained,
+// stopped unit has no water there to hold.
 TEST(Tags, OutletSaysNoWayOutWhileWaterStandsBehindIt)
 {
     const QPoint behind(static_cast<int>(art::layout::gateX) - 20, static_cast<int>(art::layout::channelY));
@@ -383,7 +384,7 @@ TEST(Tags, OutletSaysNoWayOutWhileWaterStandsBehindIt)
         const art::Scene s = n < 0 ? art::startScene() : art::frameScene(n);
         SCOPED_TRACE(n < 0 ? "start picture" : "frame " + std::to_string(n));
         const QImage picture = n < 0 ? art::renderScene(s) : loadFrame(n);
-        const bool standing = s.gateClosed >= 1 && isWater(picture.pixel(behind));
+        const bool standing = s.gateClosed >= 1 && isWater(picture.pixel(behind)) && !s.ready;
         held += standing;
         const std::vector<art::Tag> all = art::tags(s);
         const auto outlet
