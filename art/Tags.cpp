@@ -20,6 +20,9 @@ using namespace layout;
 
 namespace {
 
+// The textbook's term: a bare «Крышка» could be any lid, the hall's roof above all.
+const QString coverName = "Крышка\nтурбины";
+
 // On the turbine's rim low on its left, clear of the pressure arrows above the runner.
 QPointF turbineRim()
 {
@@ -64,9 +67,10 @@ QPainterPath covered(const Tag& tag)
     return area;
 }
 
-// Seated, on the right half's body between its bolts. Loose, the halves cross the water rising beside the rotor,
-// so the tag takes the first of a few places on ground or sky from which a leader reaches a half in
-// sight without crossing anything else that moves or another tag.
+// Seated, the card stands just above the hall floor left of the pit, over the cover's outer end, so it
+// reads as naming the cover and not the dome; the hall is empty then. Loose, the halves and the jets
+// cross that floor, so the tag takes one place high under the dome right of the gauge's limit card,
+// from which a leader reaches a half in sight without crossing anything else that moves or another tag.
 std::optional<Tag> coverTag(const Scene& s, const std::vector<Tag>& others)
 {
     const std::array<motion::Pose, 2> halves = motion::coverPoses(s);
@@ -86,17 +90,15 @@ std::optional<Tag> coverTag(const Scene& s, const std::vector<Tag>& others)
     QPainterPath floor;
     floor.addRect(QRectF(QPointF(foundation.left(), floorY), QPointF(pit.left(), floorY + 7)));
     floor.addRect(QRectF(QPointF(pit.right(), floorY), QPointF(foundation.right(), floorY + 7)));
-    // One place in every frame of both runs, clear of the gauge's cards and of the conduit: high under
-    // the dome right of the gauge's limit card. Its leader drops past the rotor's right side to the cover
-    // seated, flying and down, where it names the half lying between the pit and the outlet gate; a
-    // leader to the other half would cross the rotor's name once the rotor has been flung out.
-    const QPointF place(375, 80);
+    // Loose, the leader drops past the rotor's right side to the half lying between the pit and the
+    // outlet gate; a leader to the other half would cross the rotor's name once the rotor has been flung out.
+    const QPointF place = s.coverOut > 0 ? QPointF(372, 80) : QPointF(232, 192);
     QPainterPath card;
-    card.addRect(tagCard({ "Крышка", "cover", place, place }));
+    card.addRect(tagCard({ coverName, "cover", place, place }));
     for (const motion::Pose& half : halves)
         for (const double along : { 0.0, -24.0, 24.0, -22.0, 22.0, -20.0, 20.0, -14.0, 14.0, -8.0, 8.0 }) {
             const double a = half.angle * std::numbers::pi / 180;
-            const Tag tag { "Крышка", "cover", { half.x + along * std::cos(a), half.y + along * std::sin(a) }, place };
+            const Tag tag { coverName, "cover", { half.x + along * std::cos(a), half.y + along * std::sin(a) }, place };
             const QPainterPath area = covered(tag);
             // A thin leader may cross the water thrown up out of the pit; the card may not.
             const auto clear = [&](const motion::Part& part) {

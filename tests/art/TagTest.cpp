@@ -159,11 +159,11 @@ TEST(Tags, LeadersCrossNoOtherTag)
     }
 }
 
-// A name the eye has found stays where it was: the generator's and the cover's each in one place
-// through every run, seated, flying and down, the same in both accidents.
+// A name the eye has found stays where it was: the generator's in one place through every run, the
+// cover's in one while it is seated and one once it is loose, the same in both accidents.
 TEST(Tags, KeepTheirPlacesThroughEachRun)
 {
-    const std::vector<std::pair<QString, std::size_t>> parts { { "generator", 1 }, { "cover", 1 } };
+    const std::vector<std::pair<QString, std::size_t>> parts { { "generator", 1 }, { "cover", 2 } };
     for (const auto& [part, most] : parts) {
         SCOPED_TRACE(part.toStdString());
         std::vector<std::vector<QPointF>> places;
@@ -172,8 +172,13 @@ TEST(Tags, KeepTheirPlacesThroughEachRun)
             std::vector<QPointF> run;
             for (int n = first; n <= last; ++n)
                 for (const art::Tag& tag : art::tags(art::frameScene(n)))
-                    if (tag.part == part && (run.empty() || run.back() != tag.centre))
+                    if (tag.part == part && (run.empty() || run.back() != tag.centre)) {
                         run.push_back(tag.centre);
+                        if (run.size() > 1) {
+                            EXPECT_TRUE(art::frameScene(n).coverOut > 0 && art::frameScene(n - 1).coverOut == 0)
+                                << "the name moves in frame " << n << " with the cover still where it was";
+                        }
+                    }
             EXPECT_LE(run.size(), most) << "the name moves " << run.size() - 1 << " times";
             places.push_back(run);
         }
@@ -553,4 +558,27 @@ TEST(Tags, CoversLeaderEndsOnAHalf)
                 || outline.intersects(QRectF(cover->anchor - QPointF(1, 1), QSizeF(2, 2)));
         })) << "the leader ends off both halves at " << cover->anchor.x() << ", " << cover->anchor.y();
     }
+}
+
+// The cover is named in the textbook's words, and while it is seated its card stands in the hall just
+// above the floor on a short leader down to it: a card up under the dome on a long leader reads as
+// naming the roof.
+TEST(Tags, CoversNameStandsByTheSeatedCover)
+{
+    int seated = 0;
+    for (const auto& [picture, scene] : everyPicture()) {
+        SCOPED_TRACE(picture);
+        const std::vector<art::Tag> all = art::tags(scene);
+        const auto cover = std::find_if(all.begin(), all.end(), [](const art::Tag& t) { return t.part == "cover"; });
+        ASSERT_NE(cover, all.end());
+        EXPECT_EQ(cover->text.toStdString(), "Крышка\nтурбины");
+        if (scene.coverOut > 0)
+            continue;
+        ++seated;
+        const QRectF card = art::tagCard(*cover);
+        EXPECT_GT(card.top(), art::layout::hall.top()) << "the card stands up under the dome";
+        EXPECT_LT(card.bottom(), art::layout::floorY) << "the card stands below the floor";
+        EXPECT_LE(QLineF(cover->anchor, cover->centre).length(), 110) << "the leader runs a long way";
+    }
+    EXPECT_GT(seated, 20);
 }
