@@ -177,8 +177,9 @@ std::vector<Tag> tags(const Scene& s)
         const QPointF under(limitCard().center().x(), limitCard().bottom() + 12);
         all.push_back({ "гидроудар", "water hammer", under, under });
     }
-    // So is a flood that passes the limit: more water than the unit is built for, with no other way off.
-    if ((s.inflow > 0 || s.headLevel > 0) && s.coverOut == 0 && s.pressure > pressure::coverLimit) {
+    // So is a flood that passes the limit: more water than the unit is built for, with no other way off;
+    // the words stay once the cover has gone, for as long as the flood stands, as its cause.
+    if ((s.inflow > 0 || s.headLevel > 0) && (s.coverOut > 0 || s.pressure > pressure::coverLimit)) {
         Tag beyond { "паводок выше\nрасчётного", "flood", {}, {} };
         beyond.centre = { limitCard().left() + tagCard(beyond).width() / 2, limitCard().bottom() + 21 };
         beyond.anchor = beyond.centre;

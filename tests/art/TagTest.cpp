@@ -467,15 +467,16 @@ TEST(Tags, OutletSaysItClosesByMistake)
             }
 }
 
-// A flood that passes the cover's limit is named beside the gauge as more than the unit is built for, in
-// exactly the frames where it holds the reading over the limit with the cover still seated.
+// A flood that passes the cover's limit is named beside the gauge as more than the unit is built for, from
+// the frame it holds the reading over the limit, and on after the cover has gone for as long as the
+// flood stands: the cause stays in sight with its outcome.
 TEST(Tags, FloodOverTheLimitIsBeyondDesign)
 {
     int over = 0;
     for (const auto& [picture, scene] : everyPicture()) {
         SCOPED_TRACE(picture);
-        const bool beyond = (scene.inflow > 0 || scene.headLevel > 0) && scene.coverOut == 0
-            && scene.pressure > art::pressure::coverLimit;
+        const bool beyond = (scene.inflow > 0 || scene.headLevel > 0)
+            && (scene.coverOut > 0 || scene.pressure > art::pressure::coverLimit);
         over += beyond;
         const std::vector<art::Tag> all = art::tags(scene);
         const auto named = std::find_if(
@@ -487,6 +488,12 @@ TEST(Tags, FloodOverTheLimitIsBeyondDesign)
         }
     }
     EXPECT_GE(over, 4);
+    // Named for as long as the flood itself is.
+    for (const int n : { 21, 27, 33 }) {
+        const std::vector<art::Tag> all = art::tags(art::frameScene(n));
+        EXPECT_TRUE(std::any_of(all.begin(), all.end(), [](const art::Tag& t) { return t.text.contains("расчётного"); }))
+            << "the flood's excess goes unnamed in " << n;
+    }
 }
 
 // «Генератор»'s leader ends on the housing's steel wall in every frame, well off its corners, whatever
