@@ -491,3 +491,27 @@ TEST(Pictures, PowerSignStandsOnTheRoof)
         EXPECT_TRUE(nearColour(frame.pixel(x, crown + 2), art::palette::arch, 40)) << "the mast stands on nothing";
     }
 }
+
+// The key's «давит вверх» is the picture's red arrow in small: a head on a narrower shaft, not a bare
+// triangle widest at its foot.
+TEST(Pictures, KeysPushIsThePicturesArrow)
+{
+    const QRectF key = art::layout::legend;
+    const QImage frame = loadFrame(1);
+    // The red rows of the key's swatch column, top down; the first run of them is the arrow, the next
+    // the snapped bolt's cross.
+    std::vector<int> widths;
+    for (int y = static_cast<int>(key.top()) + 1; y < static_cast<int>(key.bottom()); ++y) {
+        int red = 0;
+        for (int x = static_cast<int>(key.left()) + 1; x < static_cast<int>(key.left()) + 17; ++x)
+            red += nearColour(frame.pixel(x, y), art::palette::pressureArrow, 60);
+        if (red == 0 && !widths.empty())
+            break;
+        if (red > 0)
+            widths.push_back(red);
+    }
+    ASSERT_GE(widths.size(), 8u) << "no arrow in the key";
+    const auto widest = std::max_element(widths.begin(), widths.end());
+    EXPECT_GE(widths.back(), 2) << "the arrow has no shaft";
+    EXPECT_LE(widths.back() * 1.6, *widest) << "the arrow's shaft is as wide as its head";
+}
