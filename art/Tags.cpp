@@ -159,9 +159,10 @@ std::vector<Tag> tags(const Scene& s)
         { outlet, "outlet gate", { gateX + gateWidth - 2, 188 }, { outletX, outletY } },
         // Above the outflow's mouth, which stays in sight.
         { "Нижний бьеф", "tail water", { 568, 311 }, { 540, 331 } },
-        // The door in the right wall, the way out of the hall: its leaf, swung open once the flood has.
-        // Its card stands above the outlet gate's, so the two leaders never cross.
-        { "Дверь", "door", { s.doorOpen ? hall.right() + 8 : hall.right() - 4, doorTop + 14 }, { 500, 124 } },
+        // The door in the right wall, the way out of the hall, named as the hall's so it does not read as a
+        // frame standing free: its leaf, swung open once the flood has. Its card stands above the outlet
+        // gate's, so the two leaders never cross.
+        { "Дверь зала", "door", { s.doorOpen ? hall.right() + 8 : hall.right() - 4, doorTop + 14 }, { 500, 124 } },
     };
     // The generator's steel housing around the rotor stays whatever floods or flies, and so does its
     // name, in one place: low on the concrete beside the turbine, clear of what flies through the hall

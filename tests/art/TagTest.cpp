@@ -589,3 +589,21 @@ TEST(Tags, CoversNameStandsByTheSeatedCover)
     }
     EXPECT_GT(seated, 20);
 }
+
+// The door is named as the hall's own, its leader ending in the hall's right wall or on the leaf swung
+// out of it, so it never reads as a door frame standing free.
+TEST(Tags, DoorIsNamedAsTheHalls)
+{
+    using namespace art::layout;
+    for (const auto& [picture, scene] : everyPicture()) {
+        SCOPED_TRACE(picture);
+        const std::vector<art::Tag> all = art::tags(scene);
+        const auto door = std::find_if(all.begin(), all.end(), [](const art::Tag& t) { return t.part == "door"; });
+        ASSERT_NE(door, all.end());
+        EXPECT_EQ(door->text.toStdString(), "Дверь зала");
+        EXPECT_GE(door->anchor.x(), hall.right() - wallThickness);
+        EXPECT_LE(door->anchor.x(), hall.right() + 14);
+        EXPECT_GT(door->anchor.y(), doorTop);
+        EXPECT_LT(door->anchor.y(), floorY - floodSill);
+    }
+}
