@@ -18,17 +18,25 @@ QPointF onDial(double reading, double radius)
 
 std::vector<DialNumber> dialNumbers()
 {
-    // The scale's ends, each just past its own tick in the gap between them, where no needle ever comes;
-    // a number anywhere along the sweep would be covered by the needle passing it in some frame, so the
-    // limit's value stands outside, over its leader.
+    // The scale's ends, each just outside the rim a little past its own tick, so the 0 and the 10 read
+    // as the sweep's start and end; a number anywhere along the sweep would be covered by the needle
+    // passing it in some frame, so the limit's value stands outside too, over its leader.
     std::vector<DialNumber> numbers;
-    for (const auto& [reading, text, centre, wide] : { std::tuple { 0.0, "0", QPointF(-7, 18.5), 6.0 },
-             std::tuple { 1.0, "10", QPointF(7, 18.5), 11.0 } }) {
+    for (const auto& [reading, text, past, wide] :
+        { std::tuple { 0.0, "0", -0.035, 6.0 }, std::tuple { 1.0, "10", -0.01, 11.0 } }) {
         QRectF box(0, 0, wide, 8);
-        box.moveCenter(gaugeCentre + centre);
+        box.moveCenter(onDial(reading + past, gaugeRadius + 7));
         numbers.push_back({ reading, text, box });
     }
     return numbers;
+}
+
+QRectF dialUnitBox()
+{
+    // Low in the gap between the scale's ends, where the needle never goes.
+    QRectF box(0, 0, 18, 8);
+    box.moveCenter(gaugeCentre + QPointF(0, gaugeRadius - 8));
+    return box;
 }
 
 QRectF limitValueBox()

@@ -97,14 +97,15 @@ inline constexpr QRectF powerSign { 268, 4, 124, 22 };
 // Where a reading, as a share of the scale, stands on the dial at a distance from its centre: a classic
 // dial sweeping 270 degrees clockwise, zero low on the left, full scale low on the right.
 QPointF onDial(double reading, double radius);
-// A number of the dial's scale and the box it is printed in: inside the ring, by its own tick, where
-// no needle ever comes.
+// A number of the dial's scale and the box it is printed in: by its own tick, where no needle ever comes.
 struct DialNumber {
     double reading;
     QString text;
     QRectF box;
 };
 std::vector<DialNumber> dialNumbers();
+// Where the dial's unit is printed.
+QRectF dialUnitBox();
 // Where the cover's limit's value is printed, over the level run of its leader.
 QRectF limitValueBox();
 

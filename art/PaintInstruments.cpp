@@ -64,6 +64,7 @@ void gauge(QPainter& p, const Scene& s)
     for (const DialNumber& number : dialNumbers())
         p.drawText(number.box, Qt::AlignCenter | Qt::TextDontClip, number.text);
     p.drawText(limitValueBox(), Qt::AlignCenter | Qt::TextDontClip, "5");
+    p.drawText(dialUnitBox(), Qt::AlignCenter | Qt::TextDontClip, "бар");
     // The limit's mark stands out over the rim, and its leader runs level off the dial's top and drops
     // onto its card, so it never crosses the dial.
     p.setPen(QPen(palette::pressureArrow, 2.5, Qt::SolidLine, Qt::FlatCap));

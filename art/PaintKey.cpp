@@ -48,11 +48,16 @@ void key(QPainter& p)
     p.drawRect(row(3));
     p.setPen(QPen(palette::waterMark, 2, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(QPointF(left + 3, row(3).center().y()), QPointF(left + swatch - 3, row(3).center().y()));
+    // The picture's own arrows in small, a head on a narrower shaft, not a bare triangle.
     const auto arrowIn = [&](const QRectF& box) {
-        const double middle = box.center().y();
-        return QPolygonF({ { left + 6, box.bottom() }, { left + 6, middle }, { left + 1, middle },
-            { left + swatch / 2, box.top() - 1 }, { left + swatch - 1, middle }, { left + swatch - 6, middle },
-            { left + swatch - 6, box.bottom() } });
+        const double x = left + swatch / 2;
+        const double head = swatch / 2;
+        const double half = 0.4 * head;
+        const double tip = box.top() - 1;
+        const double neck = tip + 1.1 * head;
+        const double bottom = box.bottom() + 1;
+        return QPolygonF({ { x - half, bottom }, { x - half, neck }, { x - head, neck }, { x, tip }, { x + head, neck },
+            { x + half, neck }, { x + half, bottom } });
     };
     levelArrow(p, arrowIn(row(4)));
     // The reservoir's normal level, dashed as on the reservoir: a surface with water only below it, so

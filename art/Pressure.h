@@ -11,7 +11,7 @@ namespace art::pressure {
 inline constexpr double greenStart = 0.32;
 inline constexpr double running = 0.4;
 inline constexpr double standing = 0.43;
-inline constexpr double greenEnd = 0.46;
+inline constexpr double greenEnd = 0.47;
 inline constexpr double coverLimit = 0.5;
 
 // How dark the water is drawn at a given reading: plain in the green, and once the bolts snap as dark

@@ -20,6 +20,9 @@ using namespace layout;
 
 namespace {
 
+// The textbook's term: a bare «Крышка» could be any lid, the hall's roof above all.
+const QString coverName = "Крышка\nтурбины";
+
 // On the turbine's rim low on its left, clear of the pressure arrows above the runner.
 QPointF turbineRim()
 {
@@ -64,9 +67,10 @@ QPainterPath covered(const Tag& tag)
     return area;
 }
 
-// Seated, on the right half's body between its bolts. Loose, the halves cross the water rising beside the rotor,
-// so the tag takes the first of a few places on ground or sky from which a leader reaches a half in
-// sight without crossing anything else that moves or another tag.
+// Seated, the card stands just above the hall floor left of the pit, over the cover's outer end, so it
+// reads as naming the cover and not the dome; the hall is empty then. Loose, the halves and the jets
+// cross that floor, so the tag takes one place high under the dome right of the gauge's limit card,
+// from which a leader reaches a half in sight without crossing anything else that moves or another tag.
 std::optional<Tag> coverTag(const Scene& s, const std::vector<Tag>& others)
 {
     const std::array<motion::Pose, 2> halves = motion::coverPoses(s);
@@ -86,17 +90,15 @@ std::optional<Tag> coverTag(const Scene& s, const std::vector<Tag>& others)
     QPainterPath floor;
     floor.addRect(QRectF(QPointF(foundation.left(), floorY), QPointF(pit.left(), floorY + 7)));
     floor.addRect(QRectF(QPointF(pit.right(), floorY), QPointF(foundation.right(), floorY + 7)));
-    // One place in every frame of both runs, clear of the gauge's cards and of the conduit: high under
-    // the dome right of the gauge's limit card. Its leader drops past the rotor's right side to the cover
-    // seated, flying and down, where it names the half lying between the pit and the outlet gate; a
-    // leader to the other half would cross the rotor's name once the rotor has been flung out.
-    const QPointF place(375, 80);
+    // Loose, the leader drops past the rotor's right side to the half lying between the pit and the
+    // outlet gate; a leader to the other half would cross the rotor's name once the rotor has been flung out.
+    const QPointF place = s.coverOut > 0 ? QPointF(372, 80) : QPointF(232, 192);
     QPainterPath card;
-    card.addRect(tagCard({ "Крышка", "cover", place, place }));
+    card.addRect(tagCard({ coverName, "cover", place, place }));
     for (const motion::Pose& half : halves)
         for (const double along : { 0.0, -24.0, 24.0, -22.0, 22.0, -20.0, 20.0, -14.0, 14.0, -8.0, 8.0 }) {
             const double a = half.angle * std::numbers::pi / 180;
-            const Tag tag { "Крышка", "cover", { half.x + along * std::cos(a), half.y + along * std::sin(a) }, place };
+            const Tag tag { coverName, "cover", { half.x + along * std::cos(a), half.y + along * std::sin(a) }, place };
             const QPainterPath area = covered(tag);
             // A thin leader may cross the water thrown up out of the pit; the card may not.
             const auto clear = [&](const motion::Part& part) {
@@ -125,13 +127,15 @@ std::vector<Tag> tags(const Scene& s)
     // it says so from its second step down, as a card growing in the very first would jump out of the
     // even step from the still before the run.
     const bool mistaken = s.gateClosed > 0.2 && s.gateClosed < 1 && s.intakeClosed <= 0;
+    // At rest the water held behind it is what it is there for: the accident's words would alarm.
+    const bool noWayOut = trapped && !s.ready;
     const QString outlet = "Выходной\nзатвор\n" + gateState(s.gateClosed)
-        + (trapped ? " —\nвыхода нет" : mistaken ? "\nошибочно" : "");
+        + (noWayOut ? " —\nвыхода нет" : mistaken ? "\nошибочно" : "");
     const bool closingInAccident = s.intakeClosed > 0 && s.intakeClosed < 1 && s.coverOut > 0;
     // Its widest words keep clear of the picture's edge, in one place whatever the gate does; the longest
     // card, reaching down to the door's spill, stands a little further right, clear of it.
     const QRectF closing = tagCard({ "Выходной\nзатвор\nзакрывается", "", {}, {} });
-    const double outletX = trapped ? 548.0 : width - 5 - closing.width() / 2;
+    const double outletX = noWayOut ? 548.0 : width - 5 - closing.width() / 2;
     // The mistake's line is added below the others, which stay where they were as it starts to close.
     const double outletY = mistaken ? 168 + (tagCard({ outlet, "", {}, {} }).height() - closing.height()) / 2 : 168;
     std::vector<Tag> all {
@@ -155,9 +159,10 @@ std::vector<Tag> tags(const Scene& s)
         { outlet, "outlet gate", { gateX + gateWidth - 2, 188 }, { outletX, outletY } },
         // Above the outflow's mouth, which stays in sight.
         { "Нижний бьеф", "tail water", { 568, 311 }, { 540, 331 } },
-        // The door in the right wall, the way out of the hall: its leaf, swung open once the flood has.
-        // Its card stands above the outlet gate's, so the two leaders never cross.
-        { "Дверь", "door", { s.doorOpen ? hall.right() + 8 : hall.right() - 4, doorTop + 14 }, { 500, 124 } },
+        // The door in the right wall, the way out of the hall, named as the hall's so it does not read as a
+        // frame standing free: its leaf, swung open once the flood has. Its card stands above the outlet
+        // gate's, so the two leaders never cross.
+        { "Дверь зала", "door", { s.doorOpen ? hall.right() + 8 : hall.right() - 4, doorTop + 14 }, { 500, 124 } },
     };
     // The generator's steel housing around the rotor stays whatever floods or flies, and so does its
     // name, in one place: low on the concrete beside the turbine, clear of what flies through the hall
@@ -173,8 +178,9 @@ std::vector<Tag> tags(const Scene& s)
         const QPointF under(limitCard().center().x(), limitCard().bottom() + 12);
         all.push_back({ "гидроудар", "water hammer", under, under });
     }
-    // So is a flood that passes the limit: more water than the unit is built for, with no other way off.
-    if ((s.inflow > 0 || s.headLevel > 0) && s.coverOut == 0 && s.pressure > pressure::coverLimit) {
+    // So is a flood that passes the limit: more water than the unit is built for, with no other way off;
+    // the words stay once the cover has gone, for as long as the flood stands, as its cause.
+    if ((s.inflow > 0 || s.headLevel > 0) && (s.coverOut > 0 || s.pressure > pressure::coverLimit)) {
         Tag beyond { "паводок выше\nрасчётного", "flood", {}, {} };
         beyond.centre = { limitCard().left() + tagCard(beyond).width() / 2, limitCard().bottom() + 21 };
         beyond.anchor = beyond.centre;
@@ -186,11 +192,11 @@ std::vector<Tag> tags(const Scene& s)
     if (s.coverOut > 0 && s.gateClosed <= 0 && s.outflowFlow > 0)
         all.push_back({ "вода уходит", "outflow", { 468, channelY }, { 468, 385 } });
     // At rest and ready the gauge reads more than in running: the note below the dial says why (the
-    // whole column held in the conduit between the shut gates, none of it lost to flow), on a short
-    // leader to the needle's hub, coming up under the limit's card past the 10.
+    // water stands, none of its head lost to flow). Its leader ends on the dial's rim in the gap under the
+    // scale: a line into the dial would read as a second needle.
     if (s.ready)
-        all.push_back({ "столб воды —\nдавление полное", "gauge", gaugeCentre,
-            { limitCard().left() + 50, limitCard().bottom() + 34 } });
+        all.push_back({ "вода стоит —\nдавление полное", "gauge", gaugeCentre + QPointF(0, gaugeRadius),
+            { limitCard().left() + 97, limitCard().bottom() + 35 } });
     if (const std::optional<Tag> cover = coverTag(s, all))
         all.push_back(*cover);
     return all;

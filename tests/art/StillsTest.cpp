@@ -218,15 +218,23 @@ TEST_P(StillsSay, WhichStateTheUnitIsIn)
         }
         if (tag.text.contains("давление полное")) {
             ++notes;
-            const QPointF off = tag.centre - art::layout::gaugeCentre;
-            EXPECT_LT(std::hypot(off.x(), off.y()), 110) << "the note stands far from the gauge";
-            // It ends on the needle whose reading it explains, not on the scale beside it.
-            const QLineF needle(art::layout::gaugeCentre, art::layout::onDial(s.pressure, art::layout::needleLength));
-            const QLineF along(needle.p1(), tag.anchor);
-            const double across = std::abs(std::sin(qDegreesToRadians(needle.angleTo(along)))) * along.length();
-            EXPECT_LE(across, 1) << "the note points off the needle";
-            EXPECT_LE(along.length(), needle.length()) << "the note points past the needle's tip";
-            // Its leader comes up to the needle across no number of the dial.
+            const QRectF card = art::tagCard(tag);
+            const QPointF near(std::clamp(art::layout::gaugeCentre.x(), card.left(), card.right()),
+                std::clamp(art::layout::gaugeCentre.y(), card.top(), card.bottom()));
+            const QPointF off = near - art::layout::gaugeCentre;
+            EXPECT_LT(std::hypot(off.x(), off.y()), 75) << "the note stands far from the gauge";
+            // It ends on the dial's rim in the gap under the scale, and never runs into the dial, where a
+            // line from the hub would read as a second needle.
+            const QPointF end = tag.anchor - art::layout::gaugeCentre;
+            EXPECT_NEAR(std::hypot(end.x(), end.y()), art::layout::gaugeRadius, 1) << "the note ends off the rim";
+            const double toward = std::atan2(end.x(), -end.y()) * 180 / std::numbers::pi;
+            EXPECT_GT(std::abs(toward), 135 + 5) << "the note ends on the scale";
+            const QLineF line(tag.anchor, tag.centre);
+            for (double t = 0.02; t <= 1; t += 0.02) {
+                const QPointF at = line.pointAt(t) - art::layout::gaugeCentre;
+                EXPECT_GE(std::hypot(at.x(), at.y()), art::layout::gaugeRadius - 0.5) << "the leader runs into the dial";
+            }
+            // Its leader crosses no number of the dial.
             QPainterPath leader(tag.anchor);
             leader.lineTo(tag.centre);
             for (const art::layout::DialNumber& number : art::layout::dialNumbers())
@@ -310,6 +318,44 @@ TEST(Stills, GaugeNumbersStandByTheirTicksClearOfTheNeedle)
     }
 }
 
+// The 0 and the 10 read as the sweep's start and end: each beyond the rim at its own end, far apart
+// across the gap; and the unit stands in that gap inside the dial, where no needle covers it.
+TEST(Stills, GaugeShowsItsScalesEndsAndUnit)
+{
+    using namespace art::layout;
+    const std::vector<DialNumber> numbers = dialNumbers();
+    for (const DialNumber& number : numbers) {
+        SCOPED_TRACE(number.text.toStdString());
+        const QPointF off = number.box.center() - gaugeCentre;
+        EXPECT_GT(std::hypot(off.x(), off.y()), gaugeRadius + 2) << "it stands inside the dial";
+    }
+    const auto ends = std::minmax_element(numbers.begin(), numbers.end(),
+        [](const DialNumber& a, const DialNumber& b) { return a.reading < b.reading; });
+    EXPECT_EQ(ends.first->text.toStdString(), "0");
+    EXPECT_EQ(ends.second->text.toStdString(), "10");
+    EXPECT_GE(ends.second->box.left() - ends.first->box.right(), gaugeRadius) << "the 0 and the 10 stand side by side";
+
+    const QRectF unit = dialUnitBox();
+    for (const QPointF& corner : { unit.topLeft(), unit.topRight(), unit.bottomLeft(), unit.bottomRight() }) {
+        const QPointF off = corner - gaugeCentre;
+        EXPECT_LT(std::hypot(off.x(), off.y()), gaugeRadius - 1) << "the unit runs over the rim";
+    }
+    QPainterPathStroker stroker;
+    stroker.setWidth(5);
+    for (int n = -1; n < art::frameCount; ++n) {
+        const art::Scene s = n < 0 ? art::startScene() : art::frameScene(n);
+        QPainterPath needle(gaugeCentre);
+        needle.lineTo(onDial(s.conduitFull ? s.pressure : 0, needleLength));
+        EXPECT_FALSE(stroker.createStroke(needle).intersects(unit)) << "the needle covers the unit in " << n;
+    }
+    const QImage frame = loadFrame(1);
+    int ink = 0;
+    for (int y = static_cast<int>(unit.top()); y < unit.bottom(); ++y)
+        for (int x = static_cast<int>(unit.left()); x < unit.right(); ++x)
+            ink += nearColour(frame.pixel(x, y), art::palette::labelText, 60);
+    EXPECT_GE(ink, 10) << "no unit printed";
+}
+
 // The gauge's pipe ends on the conduit's outer wall in a boss; below it the wall and the conduit's inside
 // are seen whole, with no pipe drawn into them, full or drained.
 TEST(Stills, GaugePipeEndsOnTheConduitsWall)
@@ -359,13 +405,14 @@ TEST(Stills, DoorIsFramedInTheWall)
     }
 }
 
-// Service and rest read well inside the green, clear of its ends; the flood and the surge at their highest
+// Service and rest read well inside the green, clear of its ends, rest too plainly short of the amber
+// that warns of the limit; the flood and the surge at their highest
 // well into the red, so no one takes them for a reading near normal.
 TEST(Stills, GaugeReadingsStandWellInsideTheirBands)
 {
     for (const double reading : { art::frameScene(1).pressure, art::startScene().pressure }) {
         EXPECT_GE(reading, art::pressure::greenStart + 0.05);
-        EXPECT_LE(reading, art::pressure::greenEnd - 0.025);
+        EXPECT_LE(reading, art::pressure::greenEnd - 0.035);
     }
     for (const auto& [first, last] : { std::pair { 9, 33 }, std::pair { 34, 68 } }) {
         double highest = 0;
@@ -443,4 +490,28 @@ TEST(Pictures, PowerSignStandsOnTheRoof)
             EXPECT_TRUE(nearColour(frame.pixel(x, y), art::palette::outline, 40)) << "no mast at " << y;
         EXPECT_TRUE(nearColour(frame.pixel(x, crown + 2), art::palette::arch, 40)) << "the mast stands on nothing";
     }
+}
+
+// The key's «давит вверх» is the picture's red arrow in small: a head on a narrower shaft, not a bare
+// triangle widest at its foot.
+TEST(Pictures, KeysPushIsThePicturesArrow)
+{
+    const QRectF key = art::layout::legend;
+    const QImage frame = loadFrame(1);
+    // The red rows of the key's swatch column, top down; the first run of them is the arrow, the next
+    // the snapped bolt's cross.
+    std::vector<int> widths;
+    for (int y = static_cast<int>(key.top()) + 1; y < static_cast<int>(key.bottom()); ++y) {
+        int red = 0;
+        for (int x = static_cast<int>(key.left()) + 1; x < static_cast<int>(key.left()) + 17; ++x)
+            red += nearColour(frame.pixel(x, y), art::palette::pressureArrow, 60);
+        if (red == 0 && !widths.empty())
+            break;
+        if (red > 0)
+            widths.push_back(red);
+    }
+    ASSERT_GE(widths.size(), 8u) << "no arrow in the key";
+    const auto widest = std::max_element(widths.begin(), widths.end());
+    EXPECT_GE(widths.back(), 2) << "the arrow has no shaft";
+    EXPECT_LE(widths.back() * 1.6, *widest) << "the arrow's shaft is as wide as its head";
 }

@@ -159,11 +159,11 @@ TEST(Tags, LeadersCrossNoOtherTag)
     }
 }
 
-// A name the eye has found stays where it was: the generator's and the cover's each in one place
-// through every run, seated, flying and down, the same in both accidents.
+// A name the eye has found stays where it was: the generator's in one place through every run, the
+// cover's in one while it is seated and one once it is loose, the same in both accidents.
 TEST(Tags, KeepTheirPlacesThroughEachRun)
 {
-    const std::vector<std::pair<QString, std::size_t>> parts { { "generator", 1 }, { "cover", 1 } };
+    const std::vector<std::pair<QString, std::size_t>> parts { { "generator", 1 }, { "cover", 2 } };
     for (const auto& [part, most] : parts) {
         SCOPED_TRACE(part.toStdString());
         std::vector<std::vector<QPointF>> places;
@@ -172,8 +172,13 @@ TEST(Tags, KeepTheirPlacesThroughEachRun)
             std::vector<QPointF> run;
             for (int n = first; n <= last; ++n)
                 for (const art::Tag& tag : art::tags(art::frameScene(n)))
-                    if (tag.part == part && (run.empty() || run.back() != tag.centre))
+                    if (tag.part == part && (run.empty() || run.back() != tag.centre)) {
                         run.push_back(tag.centre);
+                        if (run.size() > 1) {
+                            EXPECT_TRUE(art::frameScene(n).coverOut > 0 && art::frameScene(n - 1).coverOut == 0)
+                                << "the name moves in frame " << n << " with the cover still where it was";
+                        }
+                    }
             EXPECT_LE(run.size(), most) << "the name moves " << run.size() - 1 << " times";
             places.push_back(run);
         }
@@ -373,8 +378,9 @@ TEST(Tags, RotorsNameStaysOffTheRotorAndMovesOnlyWithIt)
 }
 
 // The shut outlet gate says there is no way out past it exactly while water stands behind it in the
-// picture, whatever the intake does: it drops the words neither while the flood stands in the hall nor at
-// rest; the drained, stopped unit has no water there to hold.
+// picture of an accident, whatever the intake does: it drops the words neither while the flood stands in
+// the hall nor once the intake is down; at rest and ready the water held is no alarm, and the drained,
+// stopped unit has no water there to hold.
 TEST(Tags, OutletSaysNoWayOutWhileWaterStandsBehindIt)
 {
     const QPoint behind(static_cast<int>(art::layout::gateX) - 20, static_cast<int>(art::layout::channelY));
@@ -383,7 +389,7 @@ TEST(Tags, OutletSaysNoWayOutWhileWaterStandsBehindIt)
         const art::Scene s = n < 0 ? art::startScene() : art::frameScene(n);
         SCOPED_TRACE(n < 0 ? "start picture" : "frame " + std::to_string(n));
         const QImage picture = n < 0 ? art::renderScene(s) : loadFrame(n);
-        const bool standing = s.gateClosed >= 1 && isWater(picture.pixel(behind));
+        const bool standing = s.gateClosed >= 1 && isWater(picture.pixel(behind)) && !s.ready;
         held += standing;
         const std::vector<art::Tag> all = art::tags(s);
         const auto outlet
@@ -461,15 +467,16 @@ TEST(Tags, OutletSaysItClosesByMistake)
             }
 }
 
-// A flood that passes the cover's limit is named beside the gauge as more than the unit is built for, in
-// exactly the frames where it holds the reading over the limit with the cover still seated.
+// A flood that passes the cover's limit is named beside the gauge as more than the unit is built for, from
+// the frame it holds the reading over the limit, and on after the cover has gone for as long as the
+// flood stands: the cause stays in sight with its outcome.
 TEST(Tags, FloodOverTheLimitIsBeyondDesign)
 {
     int over = 0;
     for (const auto& [picture, scene] : everyPicture()) {
         SCOPED_TRACE(picture);
-        const bool beyond = (scene.inflow > 0 || scene.headLevel > 0) && scene.coverOut == 0
-            && scene.pressure > art::pressure::coverLimit;
+        const bool beyond = (scene.inflow > 0 || scene.headLevel > 0)
+            && (scene.coverOut > 0 || scene.pressure > art::pressure::coverLimit);
         over += beyond;
         const std::vector<art::Tag> all = art::tags(scene);
         const auto named = std::find_if(
@@ -481,6 +488,12 @@ TEST(Tags, FloodOverTheLimitIsBeyondDesign)
         }
     }
     EXPECT_GE(over, 4);
+    // Named for as long as the flood itself is.
+    for (const int n : { 21, 27, 33 }) {
+        const std::vector<art::Tag> all = art::tags(art::frameScene(n));
+        EXPECT_TRUE(std::any_of(all.begin(), all.end(), [](const art::Tag& t) { return t.text.contains("расчётного"); }))
+            << "the flood's excess goes unnamed in " << n;
+    }
 }
 
 // «Генератор»'s leader ends on the housing's steel wall in every frame, well off its corners, whatever
@@ -551,5 +564,46 @@ TEST(Tags, CoversLeaderEndsOnAHalf)
             return outline.contains(cover->anchor)
                 || outline.intersects(QRectF(cover->anchor - QPointF(1, 1), QSizeF(2, 2)));
         })) << "the leader ends off both halves at " << cover->anchor.x() << ", " << cover->anchor.y();
+    }
+}
+
+// The cover is named in the textbook's words, and while it is seated its card stands in the hall just
+// above the floor on a short leader down to it: a card up under the dome on a long leader reads as
+// naming the roof.
+TEST(Tags, CoversNameStandsByTheSeatedCover)
+{
+    int seated = 0;
+    for (const auto& [picture, scene] : everyPicture()) {
+        SCOPED_TRACE(picture);
+        const std::vector<art::Tag> all = art::tags(scene);
+        const auto cover = std::find_if(all.begin(), all.end(), [](const art::Tag& t) { return t.part == "cover"; });
+        ASSERT_NE(cover, all.end());
+        EXPECT_EQ(cover->text.toStdString(), "Крышка\nтурбины");
+        if (scene.coverOut > 0)
+            continue;
+        ++seated;
+        const QRectF card = art::tagCard(*cover);
+        EXPECT_GT(card.top(), art::layout::hall.top()) << "the card stands up under the dome";
+        EXPECT_LT(card.bottom(), art::layout::floorY) << "the card stands below the floor";
+        EXPECT_LE(QLineF(cover->anchor, cover->centre).length(), 110) << "the leader runs a long way";
+    }
+    EXPECT_GT(seated, 20);
+}
+
+// The door is named as the hall's own, its leader ending in the hall's right wall or on the leaf swung
+// out of it, so it never reads as a door frame standing free.
+TEST(Tags, DoorIsNamedAsTheHalls)
+{
+    using namespace art::layout;
+    for (const auto& [picture, scene] : everyPicture()) {
+        SCOPED_TRACE(picture);
+        const std::vector<art::Tag> all = art::tags(scene);
+        const auto door = std::find_if(all.begin(), all.end(), [](const art::Tag& t) { return t.part == "door"; });
+        ASSERT_NE(door, all.end());
+        EXPECT_EQ(door->text.toStdString(), "Дверь зала");
+        EXPECT_GE(door->anchor.x(), hall.right() - wallThickness);
+        EXPECT_LE(door->anchor.x(), hall.right() + 14);
+        EXPECT_GT(door->anchor.y(), doorTop);
+        EXPECT_LT(door->anchor.y(), floorY - floodSill);
     }
 }
