@@ -95,7 +95,8 @@ void power(QPainter& p, const Scene& s)
             -std::max(0.0, words.width() + 30 - sign.width()), 0, 0, std::max(0.0, words.height() + 6 - sign.height()));
     // A board on a mast standing on the roof's crown, not hung from the air.
     p.setPen(QPen(palette::outline, 3, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QPointF(powerSign.center().x(), sign.bottom()), QPointF(powerSign.center().x(), archTop - archPen / 2 + 1));
+    p.drawLine(
+        QPointF(powerSign.center().x(), sign.bottom()), QPointF(powerSign.center().x(), archTop - archPen / 2 + 1));
     outlined(p, on ? palette::powerSign : palette::labelBox, 1);
     p.drawRoundedRect(sign, 3, 3);
     const QRectF bolt(sign.left() + 6, sign.top() + 3, 12, powerSign.height() - 6);

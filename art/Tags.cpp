@@ -79,9 +79,8 @@ std::optional<Tag> coverTag(const Scene& s, const std::vector<Tag>& others)
     // A dot on a bolt would hide its cross, the mark of it snapping.
     const std::array<QPointF, motion::boltCount> bolts = motion::boltsAt(s);
     const auto offBolts = [&](const QPointF& at) {
-        return std::all_of(bolts.begin(), bolts.end(), [&](const QPointF& bolt) {
-            return std::hypot(at.x() - bolt.x(), at.y() - bolt.y()) >= boltClearance;
-        });
+        return std::all_of(bolts.begin(), bolts.end(),
+            [&](const QPointF& bolt) { return std::hypot(at.x() - bolt.x(), at.y() - bolt.y()) >= boltClearance; });
     };
     // With a margin: a leader grazing the card's edge reads as pointing at it.
     QPainterPath limit;
@@ -105,8 +104,9 @@ std::optional<Tag> coverTag(const Scene& s, const std::vector<Tag>& others)
                 return part.name == tag.part || !(part.name == "water" ? card : area).intersects(part.area);
             };
             const auto apart = [&](const Tag& other) { return !covered(other).intersects(area); };
-            if (offBolts(tag.anchor) && !rotor.containsPoint(tag.anchor, Qt::OddEvenFill) && !area.intersects(floor) && !area.intersects(limit)
-                && std::all_of(parts.begin(), parts.end(), clear) && std::all_of(others.begin(), others.end(), apart))
+            if (offBolts(tag.anchor) && !rotor.containsPoint(tag.anchor, Qt::OddEvenFill) && !area.intersects(floor)
+                && !area.intersects(limit) && std::all_of(parts.begin(), parts.end(), clear)
+                && std::all_of(others.begin(), others.end(), apart))
                 return tag;
         }
     return std::nullopt;
@@ -130,7 +130,9 @@ std::vector<Tag> tags(const Scene& s)
     // At rest the water held behind it is what it is there for: the accident's words would alarm.
     const bool noWayOut = trapped && !s.ready;
     const QString outlet = "Выходной\nзатвор\n" + gateState(s.gateClosed)
-        + (noWayOut ? " —\nвыхода нет" : mistaken ? "\nошибочно" : "");
+        + (noWayOut        ? " —\nвыхода нет"
+                : mistaken ? "\nошибочно"
+                           : "");
     const bool closingInAccident = s.intakeClosed > 0 && s.intakeClosed < 1 && s.coverOut > 0;
     // Its widest words keep clear of the picture's edge, in one place whatever the gate does; the longest
     // card, reaching down to the door's spill, stands a little further right, clear of it.

@@ -280,7 +280,8 @@ TEST(Motion, CoverHalvesPassBehindTheStatorAndHousing)
         for (const QRectF& part : steel)
             for (int y = static_cast<int>(std::ceil(part.top())); y < part.bottom(); ++y)
                 for (int x = static_cast<int>(std::ceil(part.left())); x < part.right(); ++x)
-                    over += frame.pixel(x, y) != reference.pixel(x, y) && !elsewhere.contains(QPointF(x + 0.5, y + 0.5));
+                    over
+                        += frame.pixel(x, y) != reference.pixel(x, y) && !elsewhere.contains(QPointF(x + 0.5, y + 0.5));
         EXPECT_EQ(over, 0) << "pixels of a half drawn over the stator or the housing";
     }
     EXPECT_GE(flying, 10);

@@ -232,13 +232,15 @@ TEST_P(StillsSay, WhichStateTheUnitIsIn)
             const QLineF line(tag.anchor, tag.centre);
             for (double t = 0.02; t <= 1; t += 0.02) {
                 const QPointF at = line.pointAt(t) - art::layout::gaugeCentre;
-                EXPECT_GE(std::hypot(at.x(), at.y()), art::layout::gaugeRadius - 0.5) << "the leader runs into the dial";
+                EXPECT_GE(std::hypot(at.x(), at.y()), art::layout::gaugeRadius - 0.5)
+                    << "the leader runs into the dial";
             }
             // Its leader crosses no number of the dial.
             QPainterPath leader(tag.anchor);
             leader.lineTo(tag.centre);
             for (const art::layout::DialNumber& number : art::layout::dialNumbers())
-                EXPECT_FALSE(leader.intersects(number.box)) << "the note's leader crosses " << number.text.toStdString();
+                EXPECT_FALSE(leader.intersects(number.box))
+                    << "the note's leader crosses " << number.text.toStdString();
             EXPECT_FALSE(leader.intersects(art::limitCard())) << "the note's leader crosses the limit's card";
             QPainterPath dial;
             dial.addEllipse(art::layout::gaugeCentre, art::layout::gaugeRadius + 1, art::layout::gaugeRadius + 1);
@@ -329,8 +331,8 @@ TEST(Stills, GaugeShowsItsScalesEndsAndUnit)
         const QPointF off = number.box.center() - gaugeCentre;
         EXPECT_GT(std::hypot(off.x(), off.y()), gaugeRadius + 2) << "it stands inside the dial";
     }
-    const auto ends = std::minmax_element(numbers.begin(), numbers.end(),
-        [](const DialNumber& a, const DialNumber& b) { return a.reading < b.reading; });
+    const auto ends = std::minmax_element(
+        numbers.begin(), numbers.end(), [](const DialNumber& a, const DialNumber& b) { return a.reading < b.reading; });
     EXPECT_EQ(ends.first->text.toStdString(), "0");
     EXPECT_EQ(ends.second->text.toStdString(), "10");
     EXPECT_GE(ends.second->box.left() - ends.first->box.right(), gaugeRadius) << "the 0 and the 10 stand side by side";
@@ -485,7 +487,8 @@ TEST(Pictures, PowerSignStandsOnTheRoof)
         SCOPED_TRACE(n);
         const QImage frame = loadFrame(n);
         const art::Scene s = art::frameScene(n);
-        const int board = s.power > 0 || s.ready || s.conduitFull ? static_cast<int>(powerSign.bottom()) + 1 : crown - 4;
+        const int board
+            = s.power > 0 || s.ready || s.conduitFull ? static_cast<int>(powerSign.bottom()) + 1 : crown - 4;
         for (int y = board; y < crown; ++y)
             EXPECT_TRUE(nearColour(frame.pixel(x, y), art::palette::outline, 40)) << "no mast at " << y;
         EXPECT_TRUE(nearColour(frame.pixel(x, crown + 2), art::palette::arch, 40)) << "the mast stands on nothing";

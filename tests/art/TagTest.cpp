@@ -491,7 +491,8 @@ TEST(Tags, FloodOverTheLimitIsBeyondDesign)
     // Named for as long as the flood itself is.
     for (const int n : { 21, 27, 33 }) {
         const std::vector<art::Tag> all = art::tags(art::frameScene(n));
-        EXPECT_TRUE(std::any_of(all.begin(), all.end(), [](const art::Tag& t) { return t.text.contains("расчётного"); }))
+        EXPECT_TRUE(
+            std::any_of(all.begin(), all.end(), [](const art::Tag& t) { return t.text.contains("расчётного"); }))
             << "the flood's excess goes unnamed in " << n;
     }
 }
@@ -558,12 +559,14 @@ TEST(Tags, CoversLeaderEndsOnAHalf)
         if (cover == all.end())
             continue;
         const auto halves = art::motion::coverPoses(scene);
-        EXPECT_TRUE(std::any_of(halves.begin(), halves.end(), [&](const art::motion::Pose& half) {
-            QPainterPath outline;
-            outline.addPolygon(art::motion::coverHalf(half));
-            return outline.contains(cover->anchor)
-                || outline.intersects(QRectF(cover->anchor - QPointF(1, 1), QSizeF(2, 2)));
-        })) << "the leader ends off both halves at " << cover->anchor.x() << ", " << cover->anchor.y();
+        EXPECT_TRUE(std::any_of(halves.begin(), halves.end(),
+            [&](const art::motion::Pose& half) {
+                QPainterPath outline;
+                outline.addPolygon(art::motion::coverHalf(half));
+                return outline.contains(cover->anchor)
+                    || outline.intersects(QRectF(cover->anchor - QPointF(1, 1), QSizeF(2, 2)));
+            }))
+            << "the leader ends off both halves at " << cover->anchor.x() << ", " << cover->anchor.y();
     }
 }
 

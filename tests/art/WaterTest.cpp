@@ -439,8 +439,8 @@ TEST(Water, FloodStaysInsideTheHall)
         ++flooded;
         QPainterPathStroker stream;
         stream.setWidth(art::motion::spillWidth(s) + 3);
-        const QPainterPath allowed
-            = room.subtracted(dry).united(art::motion::spill(s) > 0 ? stream.createStroke(spillPath()) : QPainterPath());
+        const QPainterPath allowed = room.subtracted(dry).united(
+            art::motion::spill(s) > 0 ? stream.createStroke(spillPath()) : QPainterPath());
         const QImage frame = loadFrame(n);
         s.hallWater = 0;
         const QImage without = art::renderScene(s);
