@@ -99,15 +99,14 @@ void drawWaterways(QPainter& p, const Scene& s)
     const QColor inside = s.conduitFull ? pressedWater(s) : palette::emptyPipe;
     outlined(p, inside, conduitWall);
     p.drawEllipse(turbineCentre, turbineRx, turbineRy);
-    // With the cover gone the turbine stands open to the pit.
-    if (s.coverOut > 0) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(inside);
-        p.drawRect(throat.adjusted(0, -1, 0, 0));
-        if (s.conduitFull && s.conduitDrain > 0 && motion::conduitSurface(s) > throat.top()) {
-            p.setBrush(palette::emptyPipe);
-            p.drawRect(QRectF(throat.topLeft() + QPointF(0, -1), QPointF(throat.right(), motion::conduitSurface(s))));
-        }
+    // The turbine's water fills the opening up to the cover's underside, so the cover reads as its lid
+    // and the push under it as the water's; with the cover gone it stands open to the pit.
+    p.setPen(Qt::NoPen);
+    p.setBrush(inside);
+    p.drawRect(throat.adjusted(0, -1, 0, 0));
+    if (s.conduitFull && s.conduitDrain > 0 && motion::conduitSurface(s) > throat.top()) {
+        p.setBrush(palette::emptyPipe);
+        p.drawRect(QRectF(throat.topLeft() + QPointF(0, -1), QPointF(throat.right(), motion::conduitSurface(s))));
     }
 }
 

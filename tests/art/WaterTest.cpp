@@ -9,9 +9,11 @@
 #include "support/CaseName.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QPainterPathStroker>
@@ -92,6 +94,56 @@ TEST(Water, FillsThePitAndTheOpeningUnderItOnceTheCoverHasLanded)
             EXPECT_TRUE(isWater(frame.pixel(probe))) << "frame " << n << " at " << probe.x() << ", " << probe.y();
     }
     EXPECT_GT(landed, 0);
+}
+
+// The seated cover is the turbine's lid: between it and the turbine's ring there is the turbine's own
+// water, as dark as in the turbine, or its empty inside once drained, never the dry hall behind, so
+// the red arrows push up through water.
+TEST(Water, FillsTheTurbineUpToTheSeatedCover)
+{
+    std::vector<std::pair<std::string, art::Scene>> seated { { "start", art::startScene() } };
+    for (int n = 0; n < art::frameCount; ++n)
+        seated.emplace_back("frame " + std::to_string(n), art::frameScene(n));
+    std::erase_if(seated, [](const auto& row) { return row.second.coverOut > 0; });
+    ASSERT_GT(seated.size(), 20U);
+    for (const auto& [name, s] : seated) {
+        SCOPED_TRACE(name);
+        const QImage picture = art::renderScene(s);
+        QPainterPath cover;
+        for (const art::motion::Part& part : art::motion::movingParts(s))
+            if (part.name == "cover")
+                cover = part.area;
+        // Between the runner and the ring, clear of the arrows and the flow marks.
+        const QRgb turbine
+            = picture.pixel(static_cast<int>(turbineCentre.x()) + 36, static_cast<int>(turbineCentre.y()) - 8);
+        ASSERT_TRUE(s.conduitFull ? isWater(turbine) : nearColour(turbine, art::palette::emptyPipe));
+        // What stands in the water there: the shaft, and the arrows with their white edge.
+        QPainterPath inWater;
+        inWater.addRect(QRectF(shaftX - shaftWidth / 2 - 2, 0, shaftWidth + 4, height));
+        QPainterPathStroker edge;
+        edge.setWidth(4);
+        for (const QPolygonF& arrow : art::motion::pressureArrows(s)) {
+            QPainterPath area;
+            area.addPolygon(arrow);
+            inWater = inWater.united(area).united(edge.createStroke(area));
+        }
+        int seen = 0;
+        for (int x = static_cast<int>(throat.left()) + 2; x <= static_cast<int>(throat.right()) - 2; ++x) {
+            int top = 0;
+            for (int y = static_cast<int>(pit.top()); y < static_cast<int>(turbineCentre.y()); ++y)
+                if (cover.contains(QPointF(x + 0.5, y + 0.5)))
+                    top = y + 3;
+            const double across = (x + 0.5 - turbineCentre.x()) / turbineRx;
+            const double ring = turbineCentre.y() - turbineRy * std::sqrt(1 - across * across) - conduitWall / 2;
+            for (int y = top; y < ring - 2; ++y) {
+                if (inWater.contains(QPointF(x + 0.5, y + 0.5)))
+                    continue;
+                ++seen;
+                EXPECT_TRUE(nearColour(picture.pixel(x, y), QColor(turbine))) << "at " << x << ", " << y;
+            }
+        }
+        EXPECT_GE(seen, 10);
+    }
 }
 
 // The generator's housing stays standing in every picture: its steel walls either side of the pit
