@@ -89,6 +89,20 @@ void housingWalls(QPainter& p)
     p.drawPath(walls(1));
 }
 
+// Water thrown up, not piped: full where it leaves the pit, thinning out along its arch to a thin
+// tip where it breaks into drops. The key's flow dashes would make it read as a pipe.
+void spout(QPainter& p, const motion::Stream& jet, const QColor& colour)
+{
+    constexpr int pieces = 24;
+    for (int i = 0; i < pieces; ++i) {
+        const double t = static_cast<double>(i) / pieces;
+        QPainterPath piece(jet.path.pointAtPercent(t));
+        piece.lineTo(jet.path.pointAtPercent(t + 1.0 / pieces));
+        const double width = jet.width * (1 - 0.7 * t * t);
+        p.strokePath(piece, QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+    }
+}
+
 } // namespace
 
 void drawWaterways(QPainter& p, const Scene& s)
@@ -121,9 +135,7 @@ void drawJets(QPainter& p, const Scene& s)
     p.drawPath(motion::welling(s));
     flowMarks(p, motion::bypass(s), s.conduitPhase, s.conduitFlow);
     for (const motion::Stream& jet : motion::jets(s))
-        p.strokePath(jet.path, QPen(colour, jet.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    for (const motion::Stream& jet : motion::jets(s))
-        flowMarks(p, jet.path, s.sprayPhase, s.spray);
+        spout(p, jet, colour);
     p.setPen(QPen(palette::water, 1));
     p.setBrush(palette::waterMark);
     for (const QPointF& drop : motion::drops(s))

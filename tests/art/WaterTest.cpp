@@ -146,6 +146,40 @@ TEST(Water, FillsTheTurbineUpToTheSeatedCover)
     }
 }
 
+// The jets are water thrown up out of the pit, not pipes: the key's flow dashes never show along
+// them, only their own drops and the water welling over the pit's mouth.
+TEST(Water, JetsCarryNoFlowDashes)
+{
+    int looked = 0;
+    for (int n = 0; n < art::frameCount; ++n) {
+        const art::Scene s = art::frameScene(n);
+        if (s.spray <= 0)
+            continue;
+        SCOPED_TRACE(n);
+        const QImage frame = loadFrame(n);
+        QPainterPathStroker rim;
+        rim.setWidth(5);
+        const QPainterPath welling = rim.createStroke(art::motion::welling(s));
+        const std::vector<QPointF> drops = art::motion::drops(s);
+        const auto nearDrop = [&](const QPointF& at) {
+            return std::ranges::any_of(
+                drops, [&](const QPointF& drop) { return QLineF(at, drop).length() < art::motion::dropRadius + 3; });
+        };
+        for (const art::motion::Stream& jet : art::motion::jets(s))
+            for (int i = 0; i <= 400; ++i) {
+                const QPointF at = jet.path.pointAtPercent(i / 400.0);
+                // Up from the cover's seat: lower down the conduit's way into the pit carries its own.
+                if (at.y() > throat.top() || welling.contains(at) || nearDrop(at))
+                    continue;
+                ++looked;
+                const QPoint pixel = at.toPoint();
+                EXPECT_FALSE(nearColour(frame.pixel(pixel), art::palette::waterMark, 40))
+                    << "a flow dash at " << pixel.x() << ", " << pixel.y();
+            }
+    }
+    EXPECT_GT(looked, 1000);
+}
+
 // The generator's housing stays standing in every picture: its steel walls either side of the pit
 // show over the water welling and spouting in it, so a flooded pit never reads as the housing gone.
 // Only what passes in front of a wall, a flying half or the tipped rotor, may hide a little of it.
