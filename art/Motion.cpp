@@ -23,10 +23,11 @@ namespace {
 // a frame, so no step is longer than about 33 pixels or 45 degrees. Torn off its seat, each half is
 // lifted whole, both ends well off the seat, as it starts to turn about its middle; it turns on edge to
 // pass the rotor in the gap beside it and is thrown up out of the pit on the jets. The floor left of
-// the pit is too narrow for it to lie flat there clear of the jet at the pit's edge: the left half
-// comes down against the hall's wall and stays leaning on it, its foot on the floor.
+// the pit is too narrow for it to lie on, and leaning on the hall's wall under the gauge it read as
+// part of the gauge's line: the left half turns over and falls back into the pit, to lie flat on the
+// pit's floor beside the opening, its middle over the floor.
 constexpr std::array<Pose, 8> leftFlight { { { 271, 293, 0 }, { 267, 277, -15 }, { 250, 250, -42 }, { 244, 218, -78 },
-    { 237, 185, -92 }, { 222, 185.5, -96 }, { 211, 185.53, -97.5 }, { 206.3, 185.53, -98 } } };
+    { 237, 185, -92 }, { 243, 218, -122 }, { 254, 249, -150 }, { 255, 281, -180 } } };
 // The right half turns on over and lands flat between the pit and the outlet gate's frame, touching
 // neither.
 constexpr std::array<Pose, 8> rightFlight { { { 329, 293, 0 }, { 333, 277, 15 }, { 351, 250, 42 }, { 356, 220, 78 },
@@ -86,7 +87,7 @@ QPolygonF upArrow(double x, double bottom, double tip, double strength)
 QPainterPath jetPath(int side, double spray, double reach)
 {
     const double gap = shaftX + side * (pit.width() / 2 - 6);
-    // The left one falls back close to the pit's edge, clear of the cover half leaning on the wall.
+    // The left one falls back close to the pit's edge.
     const double across = side * (side < 0 ? 4 + 7 * spray : 6 + 16 * spray) * reach;
     // The left jet arches lower, so it stays under the gauge on the wall beside it.
     const double rise = (26 + 54 * spray) * reach * (side < 0 ? 0.7 : 1);

@@ -145,8 +145,34 @@ void drawJets(QPainter& p, const Scene& s)
         housingWalls(p);
 }
 
+namespace {
+
+// The cover's halves lying under water show through it: the water's light tint over them, so they
+// read as under water, still in the key's steel and yellow rather than a greenish mix.
+void halvesUnder(QPainter& p, const Scene& s, const QPainterPath& water)
+{
+    QPainterPath halves;
+    for (const motion::Part& part : motion::movingParts(s))
+        if (part.name == "cover")
+            halves = water.intersected(part.area);
+    QColor tint = mix(palette::water, Qt::white, 0.55);
+    tint.setAlpha(100);
+    p.setPen(Qt::NoPen);
+    p.setBrush(tint);
+    p.drawPath(halves);
+}
+
+} // namespace
+
 void drawHallFlood(QPainter& p, const Scene& s)
 {
+    // A half that fell back into the flooded pit lies under its water.
+    if (s.pitWater > 0) {
+        QPainterPath pitWater;
+        pitWater.addRect(QRectF(QPointF(pit.left(), pit.bottom() - pit.height() * s.pitWater), pit.bottomRight()));
+        // It passes behind the stator and the housing's walls, and so does its tint.
+        halvesUnder(p, s, pitWater.subtracted(housing()));
+    }
     if (s.hallWater <= 0)
         return;
     const double left = hall.left() + wallThickness;
@@ -169,25 +195,20 @@ void drawHallFlood(QPainter& p, const Scene& s)
     solid.addPolygon(doorStepsInside());
     water = water.subtracted(solid);
     // The outlet gate's leaf and stem run in their slot, which the flood stands around, not over: a
-    // tint across them made the stem read as under water. The cover's halves lying under the flood
-    // show through it: the water's light tint over them, so they read as under water, still in the
-    // key's steel and yellow rather than a greenish mix.
+    // tint across them made the stem read as under water.
     QPainterPath halves;
     for (const motion::Part& part : motion::movingParts(s)) {
         if (part.name == "outlet gate")
             water = water.subtracted(part.area);
         if (part.name == "cover")
-            halves = water.intersected(part.area);
+            halves = part.area;
     }
     QColor colour = palette::water;
     colour.setAlpha(150);
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
     p.drawPath(water.subtracted(halves));
-    QColor tint = mix(palette::water, Qt::white, 0.55);
-    tint.setAlpha(100);
-    p.setBrush(tint);
-    p.drawPath(halves);
+    halvesUnder(p, s, water);
 
     const double spill = motion::spill(s);
     if (spill > 0) {

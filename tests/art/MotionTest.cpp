@@ -185,7 +185,9 @@ TEST(Motion, CoverHalvesRiseWholeNeverHingedAtAnEnd)
 
 // A torn-off half is steel: it comes to rest on the hall floor, neither standing on end nor floating at
 // the surface. The right one lies flat, beside the pit and under the flood where there is one; the left
-// one, with no room to lie flat left of the pit, leans on the hall's wall with its foot on the floor.
+// one, with no room to lie flat left of the pit, falls back into it and lies flat on the pit's floor,
+// its middle beside the opening, with a plain gap to the hall's wall and the gauge's pipe by it, so
+// it never reads as part of the gauge's line.
 TEST(Motion, CoverHalvesEndAtRestOnTheFloor)
 {
     using namespace art::layout;
@@ -201,14 +203,14 @@ TEST(Motion, CoverHalvesEndAtRestOnTheFloor)
             EXPECT_GT(right.y - art::motion::coverThickness / 2, floorY - s.hallWater)
                 << "the right half reaches the flood's surface";
         }
-        const QRectF leaning = art::motion::coverHalf(left).boundingRect();
-        EXPECT_NEAR(leaning.bottom(), floorY, 0.5) << "the left half's foot is not on the floor";
-        EXPECT_NEAR(leaning.left(), hall.left() + wallThickness, 0.5) << "the left half does not lean on the wall";
-        EXPECT_LT(leaning.right(), pit.left()) << "the left half juts out over the pit";
-        // Tipped off the upright, plainly leaning, yet far from lying down.
-        const double offUpright = std::abs(std::fmod(std::abs(left.angle), 180) - 90);
-        EXPECT_GE(offUpright, 4) << "the left half stands on end";
-        EXPECT_LE(offUpright, 30) << "the left half is neither lying nor leaning";
+        EXPECT_EQ(std::fmod(std::abs(left.angle), 180), 0) << "the left half does not lie flat";
+        // On the housing's steel floor, inside its wall.
+        const QRectF lying = art::motion::coverHalf(left).boundingRect();
+        EXPECT_NEAR(lying.bottom(), pit.bottom() - 2, 0.5) << "the left half is not on the pit's floor";
+        EXPECT_GE(lying.left(), pit.left() + 2) << "the left half lies in the pit's wall";
+        EXPECT_LT(left.x, throat.left()) << "the left half's middle is over the opening";
+        EXPECT_GE(lying.left() - std::max(hall.left() + wallThickness, gaugeTap.x() + 2), 8)
+            << "the left half comes near the wall and the gauge's pipe";
     }
 }
 
