@@ -253,7 +253,7 @@ TEST(Tags, WaterHammerIsNamedWhileTheSurgeHolds)
         SCOPED_TRACE(picture);
         const std::vector<art::Tag> all = art::tags(scene);
         const auto hammer
-            = std::find_if(all.begin(), all.end(), [](const art::Tag& t) { return t.text == "гидроудар"; });
+            = std::find_if(all.begin(), all.end(), [](const art::Tag& t) { return t.part == "water hammer"; });
         const bool surge = scene.gateClosed >= 1 && scene.intakeClosed < 1 && scene.coverOut == 0
             && scene.pressure > art::pressure::coverLimit;
         surging += surge;
@@ -364,12 +364,14 @@ TEST(Tags, RotorsNameStaysOffTheRotorAndMovesOnlyWithIt)
                 off = std::min(off, QLineF(dot, side.pointAt(along)).length());
             }
             EXPECT_LE(off, 1) << "the rotor's leader ends off the rotor";
-            if (places.empty() || places.back() != card.center())
-                places.push_back(card.center());
+            // Its place is its top's middle: the card grows a line down as its words change.
+            const auto place = [](const QRectF& r) { return QPointF(r.center().x(), r.top()); };
+            if (places.empty() || places.back() != place(card))
+                places.push_back(place(card));
             if (n == first)
                 continue;
             const art::Scene was = art::frameScene(n - 1);
-            if (rotorCard(was).center() != card.center()) {
+            if (place(rotorCard(was)) != place(card)) {
                 EXPECT_NE(art::motion::rotorOutline(was), outline) << "the rotor's name moves on its own";
             }
         }
@@ -608,5 +610,28 @@ TEST(Tags, DoorIsNamedAsTheHalls)
         EXPECT_LE(door->anchor.x(), hall.right() + 14);
         EXPECT_GT(door->anchor.y(), doorTop);
         EXPECT_LT(door->anchor.y(), floorY - floodSill);
+    }
+}
+
+// Where run C shows an outcome with no cause in sight, the tag says why: the surge of the outlet shut on
+// running water, and the rotor's shaft sheared as it is flung out and once it lies torn out of its seat.
+// Elsewhere the rotor keeps its plain name.
+TEST(Tags, SayWhy)
+{
+    struct Row {
+        int frame;
+        const char* part;
+        const char* text;
+    };
+    for (const Row& row : { Row { 38, "water hammer", "гидроудар: поток\nрезко остановлен" },
+             Row { 45, "water hammer", "гидроудар: поток\nрезко остановлен" }, Row { 46, "rotor", "Ротор" },
+             Row { 47, "rotor", "Ротор без вала" }, Row { 55, "rotor", "Ротор без вала" },
+             Row { 56, "rotor", "Ротор вырван,\nвал срезан" }, Row { 68, "rotor", "Ротор вырван,\nвал срезан" },
+             Row { 33, "rotor", "Ротор" }, Row { 1, "rotor", "Ротор" } }) {
+        SCOPED_TRACE(row.frame);
+        const std::vector<art::Tag> all = art::tags(art::frameScene(row.frame));
+        const auto tag = std::find_if(all.begin(), all.end(), [&](const art::Tag& t) { return t.part == row.part; });
+        ASSERT_NE(tag, all.end()) << "no tag names the " << row.part;
+        EXPECT_EQ(tag->text.toStdString(), row.text);
     }
 }
