@@ -151,10 +151,11 @@ std::vector<Tag> tags(const Scene& s)
         { "Входной затвор\n" + gateState(s.intakeClosed) + (closingInAccident ? "\nаварийно" : ""), "intake gate",
             { intake.right() - 2, intake.top() + 9 }, { 145, 30 } },
         // Drained or filled with both gates shut, the conduit says so: what tells the stopped unit from the one
-        // ready to start, whose water is held between the gates.
+        // ready to start, whose water is held between the gates. Drained, it says why, or the empty conduit
+        // reads as a fault of stopping.
         { s.ready               ? "Водовод\nзаполнен"
                 : s.conduitFull ? "Водовод"
-                                : "Водовод\nопорожнён",
+                                : "Водовод опорожнён\nдля осмотра",
             "conduit", conduitPath().pointAtPercent(0.55), { 90, 262 } },
         // On the dial's left, well above the needle at zero low on the left; the card stands right of the
         // intake gate's leader.
