@@ -184,7 +184,10 @@ std::vector<Tag> tags(const Scene& s)
     // Its cause in a few words: the bare term tells a student nothing of why the needle leaps.
     if (surging) {
         Tag hammer { "гидроудар: поток\nрезко остановлен", "water hammer", {}, {} };
-        hammer.centre = { limitCard().center().x(), limitCard().bottom() + 5 + tagCard(hammer).height() / 2 };
+        // Its left edge stands clear right of the scale's last number, which it would hide.
+        const QRectF scaleEnd = dialNumbers().back().box;
+        const QRectF card = tagCard(hammer);
+        hammer.centre = { scaleEnd.right() + 4 + card.width() / 2, limitCard().bottom() + 5 + card.height() / 2 };
         hammer.anchor = hammer.centre;
         all.push_back(hammer);
     }

@@ -258,9 +258,14 @@ TEST(Tags, WaterHammerIsNamedWhileTheSurgeHolds)
             && scene.pressure > art::pressure::coverLimit;
         surging += surge;
         EXPECT_EQ(hammer != all.end(), surge);
+        // Its card's nearest corner, not its middle, as the two lines of its cause make it wide.
         if (hammer != all.end()) {
-            const QPointF off = hammer->centre - art::layout::gaugeCentre;
-            EXPECT_LT(std::hypot(off.x(), off.y()), 100) << "the surge is named far from the gauge";
+            const QRectF card = art::tagCard(*hammer);
+            const QPointF near(std::clamp(art::layout::gaugeCentre.x(), card.left(), card.right()),
+                std::clamp(art::layout::gaugeCentre.y(), card.top(), card.bottom()));
+            const QPointF off = near - art::layout::gaugeCentre;
+            EXPECT_LT(std::hypot(off.x(), off.y()) - art::layout::gaugeRadius, 20)
+                << "the surge is named far from the gauge";
         }
     }
     EXPECT_GE(surging, 3);
@@ -633,5 +638,17 @@ TEST(Tags, SayWhy)
         const auto tag = std::find_if(all.begin(), all.end(), [&](const art::Tag& t) { return t.part == row.part; });
         ASSERT_NE(tag, all.end()) << "no tag names the " << row.part;
         EXPECT_EQ(tag->text.toStdString(), row.text);
+    }
+}
+
+// No card hides a number of the gauge's scale: a dial without its numbers cannot be read.
+TEST(Tags, LeaveTheDialsNumbersInSight)
+{
+    for (const auto& [picture, scene] : everyPicture()) {
+        SCOPED_TRACE(picture);
+        for (const art::Tag& tag : art::tags(scene))
+            for (const art::layout::DialNumber& number : art::layout::dialNumbers())
+                EXPECT_FALSE(art::tagCard(tag).intersects(number.box))
+                    << tag.text.toStdString() << " hides the " << number.text.toStdString();
     }
 }
