@@ -41,12 +41,16 @@ QPointF rotorTop(const Scene& s)
 
 // Above the rotor at home. Once it rides up out of its pit the card stays put, high under the gauge's
 // limit card where the rotor never reaches, and only the leader follows the rotor: a card riding along
-// would jitter from frame to frame.
+// would jitter from frame to frame. From then on it says what became of the rotor, which a stub and a
+// crooked rotor alone do not: one line while the rotor rises close under it, two once it lies low in its
+// pit; the card keeps its top, so it grows downwards and stays put.
 Tag rotorTag(const Scene& s, const QPointF& top)
 {
     Tag tag { "Ротор", "rotor", top, top + QPointF(0, -24) };
-    if (s.rotorOut > 0)
+    if (s.rotorOut > 0) {
+        tag.text = s.rotorOut >= 1 ? "Ротор вырван,\nвал срезан" : "Ротор без вала";
         tag.centre = { rotorHome.center().x(), limitCard().bottom() + tagCard(tag).height() / 2 + 7 };
+    }
     return tag;
 }
 
@@ -147,10 +151,11 @@ std::vector<Tag> tags(const Scene& s)
         { "Входной затвор\n" + gateState(s.intakeClosed) + (closingInAccident ? "\nаварийно" : ""), "intake gate",
             { intake.right() - 2, intake.top() + 9 }, { 145, 30 } },
         // Drained or filled with both gates shut, the conduit says so: what tells the stopped unit from the one
-        // ready to start, whose water is held between the gates.
+        // ready to start, whose water is held between the gates. Drained, it says why, or the empty conduit
+        // reads as a fault of stopping.
         { s.ready               ? "Водовод\nзаполнен"
                 : s.conduitFull ? "Водовод"
-                                : "Водовод\nопорожнён",
+                                : "Водовод опорожнён\nдля осмотра",
             "conduit", conduitPath().pointAtPercent(0.55), { 90, 262 } },
         // On the dial's left, well above the needle at zero low on the left; the card stands right of the
         // intake gate's leader.
@@ -176,9 +181,15 @@ std::vector<Tag> tags(const Scene& s)
         all.push_back({ "Паводок", "rain", { 40, std::lerp(normalLevel, highLevel, s.headLevel) + 1 }, { 42, 15 } });
     // The surge of the outlet shut on running water is named beside the gauge that shows it, under its
     // limit's card, for as long as it holds the reading over the limit; the card reads as the dial's own.
+    // Its cause in a few words: the bare term tells a student nothing of why the needle leaps.
     if (surging) {
-        const QPointF under(limitCard().center().x(), limitCard().bottom() + 12);
-        all.push_back({ "гидроудар", "water hammer", under, under });
+        Tag hammer { "гидроудар: поток\nрезко остановлен", "water hammer", {}, {} };
+        // Its left edge stands clear right of the scale's last number, which it would hide.
+        const QRectF scaleEnd = dialNumbers().back().box;
+        const QRectF card = tagCard(hammer);
+        hammer.centre = { scaleEnd.right() + 4 + card.width() / 2, limitCard().bottom() + 5 + card.height() / 2 };
+        hammer.anchor = hammer.centre;
+        all.push_back(hammer);
     }
     // So is a flood that passes the limit: more water than the unit is built for, with no other way off;
     // the words stay once the cover has gone, for as long as the flood stands, as its cause.

@@ -253,14 +253,19 @@ TEST(Tags, WaterHammerIsNamedWhileTheSurgeHolds)
         SCOPED_TRACE(picture);
         const std::vector<art::Tag> all = art::tags(scene);
         const auto hammer
-            = std::find_if(all.begin(), all.end(), [](const art::Tag& t) { return t.text == "гидроудар"; });
+            = std::find_if(all.begin(), all.end(), [](const art::Tag& t) { return t.part == "water hammer"; });
         const bool surge = scene.gateClosed >= 1 && scene.intakeClosed < 1 && scene.coverOut == 0
             && scene.pressure > art::pressure::coverLimit;
         surging += surge;
         EXPECT_EQ(hammer != all.end(), surge);
+        // Its card's nearest corner, not its middle, as the two lines of its cause make it wide.
         if (hammer != all.end()) {
-            const QPointF off = hammer->centre - art::layout::gaugeCentre;
-            EXPECT_LT(std::hypot(off.x(), off.y()), 100) << "the surge is named far from the gauge";
+            const QRectF card = art::tagCard(*hammer);
+            const QPointF near(std::clamp(art::layout::gaugeCentre.x(), card.left(), card.right()),
+                std::clamp(art::layout::gaugeCentre.y(), card.top(), card.bottom()));
+            const QPointF off = near - art::layout::gaugeCentre;
+            EXPECT_LT(std::hypot(off.x(), off.y()) - art::layout::gaugeRadius, 20)
+                << "the surge is named far from the gauge";
         }
     }
     EXPECT_GE(surging, 3);
@@ -364,12 +369,14 @@ TEST(Tags, RotorsNameStaysOffTheRotorAndMovesOnlyWithIt)
                 off = std::min(off, QLineF(dot, side.pointAt(along)).length());
             }
             EXPECT_LE(off, 1) << "the rotor's leader ends off the rotor";
-            if (places.empty() || places.back() != card.center())
-                places.push_back(card.center());
+            // Its place is its top's middle: the card grows a line down as its words change.
+            const auto place = [](const QRectF& r) { return QPointF(r.center().x(), r.top()); };
+            if (places.empty() || places.back() != place(card))
+                places.push_back(place(card));
             if (n == first)
                 continue;
             const art::Scene was = art::frameScene(n - 1);
-            if (rotorCard(was).center() != card.center()) {
+            if (place(rotorCard(was)) != place(card)) {
                 EXPECT_NE(art::motion::rotorOutline(was), outline) << "the rotor's name moves on its own";
             }
         }
@@ -608,5 +615,40 @@ TEST(Tags, DoorIsNamedAsTheHalls)
         EXPECT_LE(door->anchor.x(), hall.right() + 14);
         EXPECT_GT(door->anchor.y(), doorTop);
         EXPECT_LT(door->anchor.y(), floorY - floodSill);
+    }
+}
+
+// Where run C shows an outcome with no cause in sight, the tag says why: the surge of the outlet shut on
+// running water, and the rotor's shaft sheared as it is flung out and once it lies torn out of its seat.
+// Elsewhere the rotor keeps its plain name.
+TEST(Tags, SayWhy)
+{
+    struct Row {
+        int frame;
+        const char* part;
+        const char* text;
+    };
+    for (const Row& row : { Row { 38, "water hammer", "гидроудар: поток\nрезко остановлен" },
+             Row { 45, "water hammer", "гидроудар: поток\nрезко остановлен" }, Row { 46, "rotor", "Ротор" },
+             Row { 47, "rotor", "Ротор без вала" }, Row { 55, "rotor", "Ротор без вала" },
+             Row { 56, "rotor", "Ротор вырван,\nвал срезан" }, Row { 68, "rotor", "Ротор вырван,\nвал срезан" },
+             Row { 33, "rotor", "Ротор" }, Row { 1, "rotor", "Ротор" } }) {
+        SCOPED_TRACE(row.frame);
+        const std::vector<art::Tag> all = art::tags(art::frameScene(row.frame));
+        const auto tag = std::find_if(all.begin(), all.end(), [&](const art::Tag& t) { return t.part == row.part; });
+        ASSERT_NE(tag, all.end()) << "no tag names the " << row.part;
+        EXPECT_EQ(tag->text.toStdString(), row.text);
+    }
+}
+
+// No card hides a number of the gauge's scale: a dial without its numbers cannot be read.
+TEST(Tags, LeaveTheDialsNumbersInSight)
+{
+    for (const auto& [picture, scene] : everyPicture()) {
+        SCOPED_TRACE(picture);
+        for (const art::Tag& tag : art::tags(scene))
+            for (const art::layout::DialNumber& number : art::layout::dialNumbers())
+                EXPECT_FALSE(art::tagCard(tag).intersects(number.box))
+                    << tag.text.toStdString() << " hides the " << number.text.toStdString();
     }
 }
