@@ -149,29 +149,35 @@ namespace {
 
 // The cover's halves lying under water show through it: the water's light tint over them, so they
 // read as under water, still in the key's steel and yellow rather than a greenish mix.
-void halvesUnder(QPainter& p, const Scene& s, const QPainterPath& water)
+void halvesUnder(QPainter& p, const QPainterPath& halves, const QPainterPath& water)
 {
-    QPainterPath halves;
-    for (const motion::Part& part : motion::movingParts(s))
-        if (part.name == "cover")
-            halves = water.intersected(part.area);
     QColor tint = mix(palette::water, Qt::white, 0.55);
     tint.setAlpha(100);
     p.setPen(Qt::NoPen);
     p.setBrush(tint);
-    p.drawPath(halves);
+    p.drawPath(water.intersected(halves));
 }
 
 } // namespace
 
 void drawHallFlood(QPainter& p, const Scene& s)
 {
+    if (s.pitWater <= 0 && s.hallWater <= 0)
+        return;
+    QPainterPath halves;
+    QPainterPath outletGate;
+    for (const motion::Part& part : motion::movingParts(s)) {
+        if (part.name == "cover")
+            halves = part.area;
+        if (part.name == "outlet gate")
+            outletGate = part.area;
+    }
     // A half that fell back into the flooded pit lies under its water.
     if (s.pitWater > 0) {
         QPainterPath pitWater;
         pitWater.addRect(QRectF(QPointF(pit.left(), pit.bottom() - pit.height() * s.pitWater), pit.bottomRight()));
         // It passes behind the stator and the housing's walls, and so does its tint.
-        halvesUnder(p, s, pitWater.subtracted(housing()));
+        halvesUnder(p, halves, pitWater.subtracted(housing()));
     }
     if (s.hallWater <= 0)
         return;
@@ -196,19 +202,13 @@ void drawHallFlood(QPainter& p, const Scene& s)
     water = water.subtracted(solid);
     // The outlet gate's leaf and stem run in their slot, which the flood stands around, not over: a
     // tint across them made the stem read as under water.
-    QPainterPath halves;
-    for (const motion::Part& part : motion::movingParts(s)) {
-        if (part.name == "outlet gate")
-            water = water.subtracted(part.area);
-        if (part.name == "cover")
-            halves = part.area;
-    }
+    water = water.subtracted(outletGate);
     QColor colour = palette::water;
     colour.setAlpha(150);
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
     p.drawPath(water.subtracted(halves));
-    halvesUnder(p, s, water);
+    halvesUnder(p, halves, water);
 
     const double spill = motion::spill(s);
     if (spill > 0) {
