@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "art/Layout.h"
 
+#include "art/Pressure.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -41,9 +43,10 @@ QRectF dialUnitBox()
 
 QRectF limitValueBox()
 {
-    // Between the arch and the leader's level run, right of the mark, beyond the needle's reach.
-    QRectF box(0, 0, 8, 9);
-    box.moveCenter(gaugeCentre + QPointF(18, -gaugeRadius - 9));
+    // Straight over the mark, between the rim and the arch, beyond the needle's reach: a value beside
+    // the mark reads as one between it and the next.
+    QRectF box(0, 0, 6, 7);
+    box.moveCenter(onDial(pressure::coverLimit, gaugeRadius + 4.5) + QPointF(0.5, 0));
     return box;
 }
 

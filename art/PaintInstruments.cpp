@@ -65,17 +65,17 @@ void gauge(QPainter& p, const Scene& s)
         p.drawText(number.box, Qt::AlignCenter | Qt::TextDontClip, number.text);
     p.drawText(limitValueBox(), Qt::AlignCenter | Qt::TextDontClip, "5");
     p.drawText(dialUnitBox(), Qt::AlignCenter | Qt::TextDontClip, "бар");
-    // The limit's mark stands out over the rim, and its leader runs level off the dial's top and drops
-    // onto its card, so it never crosses the dial.
+    // The limit's mark runs out to the rim's edge under its value; the leader leaves the value level off
+    // the dial's top and drops onto its card, so it never crosses the dial.
     p.setPen(QPen(palette::pressureArrow, 2.5, Qt::SolidLine, Qt::FlatCap));
-    const QPointF limitOut = onDial(pressure::coverLimit, gaugeRadius + 3);
-    p.drawLine(onDial(pressure::coverLimit, gaugeRadius - 9), limitOut);
+    p.drawLine(onDial(pressure::coverLimit, gaugeRadius - 9), onDial(pressure::coverLimit, gaugeRadius + 1));
     p.setFont(tagFont());
     const QString limit = "предел крышки";
     const QRectF box = limitCard();
     p.setPen(QPen(palette::pressureArrow, 1));
     const double drop = box.left() + 10;
-    p.drawPolyline(QPolygonF({ limitOut, QPointF(drop, limitOut.y()), QPointF(drop, box.top()) }));
+    const QPointF start(limitValueBox().right() + 2, limitValueBox().center().y());
+    p.drawPolyline(QPolygonF({ start, QPointF(drop, start.y()), QPointF(drop, box.top()) }));
     outlined(p, palette::labelBox, 1);
     p.drawRoundedRect(box, 3, 3);
     p.setPen(palette::labelText);

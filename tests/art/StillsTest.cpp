@@ -452,7 +452,7 @@ TEST(Pictures, KeyStandsClearOfTheDome)
     EXPECT_FALSE(stroker.createStroke(arc).intersects(art::layout::legend.adjusted(-1, -1, 1, 1)));
 }
 
-// The cover's limit is given in bar beside its mark, over its leader: beyond the needle's reach and clear
+// The cover's limit is given in bar straight over its mark: beyond the needle's reach and clear
 // of the arch above, so nothing covers it in any frame.
 TEST(Stills, LimitsValueStandsClearOfNeedleAndArch)
 {
@@ -474,6 +474,18 @@ TEST(Stills, LimitsValueStandsClearOfNeedleAndArch)
             for (int x = static_cast<int>(value.left()); x < value.right(); ++x)
                 ink += nearColour(frame.pixel(x, y), art::palette::labelText, 60);
         EXPECT_GE(ink, 6) << "no value in frame " << n;
+        // Its ink stands centred over the mark: a value off to one side reads as half a bar more or less.
+        double inkX = 0;
+        int inkCount = 0;
+        const QPointF mark = onDial(art::pressure::coverLimit, gaugeRadius);
+        for (int y = static_cast<int>(value.top()); y < value.bottom(); ++y)
+            for (int x = static_cast<int>(mark.x()) - 14; x <= static_cast<int>(mark.x()) + 14; ++x)
+                if (nearColour(frame.pixel(x, y), art::palette::labelText, 60)) {
+                    inkX += x + 0.5;
+                    ++inkCount;
+                }
+        ASSERT_GT(inkCount, 0);
+        EXPECT_NEAR(inkX / inkCount, mark.x(), 1) << "the value stands beside the mark in frame " << n;
     }
 }
 
