@@ -80,6 +80,13 @@ std::optional<Tag> coverTag(const Scene& s, const std::vector<Tag>& others)
     const std::array<motion::Pose, 2> halves = motion::coverPoses(s);
     const std::vector<motion::Part> parts = motion::movingParts(s);
     const QPolygonF rotor = motion::rotorOutline(s);
+    // The halves pass behind the stator, the housing's walls, the rotor and the water bearing it up: a
+    // dot there would name what hides the half.
+    QPainterPath hiding = housing();
+    hiding.addPolygon(rotor);
+    hiding.addRect(motion::column(s));
+    const auto inSight
+        = [&](const QPointF& at) { return !hiding.intersects(QRectF(at - QPointF(2, 2), QSizeF(4, 4))); };
     // A dot on a bolt would hide its cross, the mark of it snapping.
     const std::array<QPointF, motion::boltCount> bolts = motion::boltsAt(s);
     const auto offBolts = [&](const QPointF& at) {
@@ -98,8 +105,12 @@ std::optional<Tag> coverTag(const Scene& s, const std::vector<Tag>& others)
     const QPointF place = s.coverOut > 0 ? QPointF(372, 80) : QPointF(232, 192);
     QPainterPath card;
     card.addRect(tagCard({ coverName, "cover", place, place }));
+    // The middle of a half first, then from its ends inwards: behind the stator only an end may show.
+    std::vector<double> reach { 0 };
+    for (double along = 24; along >= 6; --along)
+        reach.insert(reach.end(), { -along, along });
     for (const motion::Pose& half : halves)
-        for (const double along : { 0.0, -24.0, 24.0, -22.0, 22.0, -20.0, 20.0, -14.0, 14.0, -8.0, 8.0 }) {
+        for (const double along : reach) {
             const double a = half.angle * std::numbers::pi / 180;
             const Tag tag { coverName, "cover", { half.x + along * std::cos(a), half.y + along * std::sin(a) }, place };
             const QPainterPath area = covered(tag);
@@ -108,9 +119,8 @@ std::optional<Tag> coverTag(const Scene& s, const std::vector<Tag>& others)
                 return part.name == tag.part || !(part.name == "water" ? card : area).intersects(part.area);
             };
             const auto apart = [&](const Tag& other) { return !covered(other).intersects(area); };
-            if (offBolts(tag.anchor) && !rotor.containsPoint(tag.anchor, Qt::OddEvenFill) && !area.intersects(floor)
-                && !area.intersects(limit) && std::all_of(parts.begin(), parts.end(), clear)
-                && std::all_of(others.begin(), others.end(), apart))
+            if (offBolts(tag.anchor) && inSight(tag.anchor) && !area.intersects(floor) && !area.intersects(limit)
+                && std::all_of(parts.begin(), parts.end(), clear) && std::all_of(others.begin(), others.end(), apart))
                 return tag;
         }
     return std::nullopt;

@@ -556,7 +556,7 @@ TEST(Tags, NoDotOnABolt)
 }
 
 // «Крышка»'s leader ends on one of the halves in every frame, seated or broken loose, never where the
-// cover was.
+// cover was, and on a part of it in sight.
 TEST(Tags, CoversLeaderEndsOnAHalf)
 {
     for (const auto& [picture, scene] : everyPicture()) {
@@ -574,6 +574,13 @@ TEST(Tags, CoversLeaderEndsOnAHalf)
                     || outline.intersects(QRectF(cover->anchor - QPointF(1, 1), QSizeF(2, 2)));
             }))
             << "the leader ends off both halves at " << cover->anchor.x() << ", " << cover->anchor.y();
+        // On a part of it in sight: not where it passes behind the stator, the housing, the rotor or the
+        // water bearing the rotor up.
+        QPainterPath hiding = art::layout::housing();
+        hiding.addPolygon(art::motion::rotorOutline(scene));
+        hiding.addRect(art::motion::column(scene));
+        EXPECT_FALSE(hiding.intersects(QRectF(cover->anchor - QPointF(2, 2), QSizeF(4, 4))))
+            << "the leader ends where the half is hidden, at " << cover->anchor.x() << ", " << cover->anchor.y();
     }
 }
 
