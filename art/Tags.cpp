@@ -23,11 +23,11 @@ namespace {
 // The textbook's term: a bare «Крышка» could be any lid, the hall's roof above all.
 const QString coverName = "Крышка\nтурбины";
 
-// On the turbine's rim low on its left, clear of the pressure arrows above the runner.
-QPointF turbineRim()
+// On the runner itself, low under the shaft: the wheel is the turbine, its casing only the water's way
+// round it. The leader rises to it straight from below, between the arrows pushing up on either side.
+QPointF runnerLow()
 {
-    const double a = 27 * std::numbers::pi / 180;
-    return turbineCentre + QPointF(-turbineRx * std::cos(a), turbineRy * std::sin(a));
+    return turbineCentre + QPointF(0, 8);
 }
 
 // The middle of the rotor's highest side, however it has turned.
@@ -171,7 +171,7 @@ std::vector<Tag> tags(const Scene& s)
         // intake gate's leader.
         { "Манометр", "gauge", onDial(0.21, gaugeRadius), { 145, 98 } },
         rotorTag(s, top),
-        { "Турбина", "turbine", turbineRim(), { 222, 362 } },
+        { "Турбина", "turbine", runnerLow(), { turbineCentre.x(), 386 } },
         // The gate covers this height whether raised or lowered, and the leader passes over the spill.
         { outlet, "outlet gate", { gateX + gateWidth - 2, 188 }, { outletX, outletY } },
         // Above the outflow's mouth, which stays in sight.
@@ -183,8 +183,9 @@ std::vector<Tag> tags(const Scene& s)
     };
     // The generator's steel housing around the rotor stays whatever floods or flies, and so does its
     // name, in one place: low on the concrete beside the turbine, clear of what flies through the hall
-    // and of the arrows pushing up beside it; its leader ends on the housing's right wall, never its corner.
-    all.push_back({ "Генератор", "generator", { pit.right(), pit.bottom() - 9 }, { 382, 330 } });
+    // and of the arrows pushing up beside it; its leader ends on the housing's right wall beside the stator,
+    // where it plainly names the machine and not a corner of it, and below where the fallen rotor leans.
+    all.push_back({ "Генератор", "generator", { pit.right(), pit.center().y() + 16 }, { 382, 330 } });
     // Named from the first streak of rain on, on the risen water itself, for as long as it stands high;
     // the leader runs down between the rain's streaks, right of the rising arrow.
     if (s.inflow > 0 || s.headLevel > 0)

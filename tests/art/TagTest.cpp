@@ -504,8 +504,8 @@ TEST(Tags, FloodOverTheLimitIsBeyondDesign)
     }
 }
 
-// «Генератор»'s leader ends on the housing's steel wall in every frame, well off its corners, whatever
-// floods, flies or drains round it.
+// «Генератор»'s leader ends on the housing's steel wall in every frame, beside the stator and well off
+// its corners, whatever floods, flies or drains round it.
 TEST(Tags, GeneratorsLeaderEndsOnTheHousingsWall)
 {
     using namespace art::layout;
@@ -516,7 +516,7 @@ TEST(Tags, GeneratorsLeaderEndsOnTheHousingsWall)
             = std::find_if(all.begin(), all.end(), [](const art::Tag& t) { return t.part == "generator"; });
         ASSERT_NE(generator, all.end());
         const QPointF end = generator->anchor;
-        EXPECT_GE(std::min(end.y() - pit.top(), pit.bottom() - end.y()), 8) << "the leader ends at a corner";
+        EXPECT_GE(std::min(end.y() - pit.top(), pit.bottom() - end.y()), 20) << "the leader ends at a corner";
         const QImage frame = loadFrame(n);
         for (const int dy : { -5, 5 }) {
             const QPoint wall(static_cast<int>(end.x()) - 2, static_cast<int>(end.y()) + dy);
@@ -657,5 +657,33 @@ TEST(Tags, LeaveTheDialsNumbersInSight)
             for (const art::layout::DialNumber& number : art::layout::dialNumbers())
                 EXPECT_FALSE(art::tagCard(tag).intersects(number.box))
                     << tag.text.toStdString() << " hides the " << number.text.toStdString();
+    }
+}
+
+// «Турбина» names the wheel, not its casing: the leader's dot sits on the runner, whose steel shows on
+// both sides of it in every frame.
+TEST(Tags, TurbinesLeaderEndsOnTheRunner)
+{
+    for (int n = 0; n < art::frameCount; ++n) {
+        SCOPED_TRACE(n);
+        const std::vector<art::Tag> all = art::tags(art::frameScene(n));
+        const auto turbine
+            = std::find_if(all.begin(), all.end(), [](const art::Tag& t) { return t.part == "turbine"; });
+        ASSERT_NE(turbine, all.end());
+        const QImage frame = loadFrame(n);
+        // The runner's dark steel, its lighter bands, or the edge between the two as they turn.
+        const auto runnerSteel = [](QRgb pixel) {
+            const auto between = [](int value, int dark, int light) { return value >= dark - 8 && value <= light + 8; };
+            const QColor dark = art::palette::runner;
+            const QColor light = art::palette::steel;
+            return between(qRed(pixel), dark.red(), light.red()) && between(qGreen(pixel), dark.green(), light.green())
+                && between(qBlue(pixel), dark.blue(), light.blue());
+        };
+        for (const int dx : { -5, 5 }) {
+            const QPoint beside = turbine->anchor.toPoint() + QPoint(dx, 0);
+            const QRgb pixel = frame.pixel(beside);
+            EXPECT_TRUE(runnerSteel(pixel))
+                << "no runner at " << beside.x() << ", " << beside.y() << ": " << QColor(pixel).name().toStdString();
+        }
     }
 }
