@@ -151,9 +151,9 @@ std::vector<Tag> tags(const Scene& s)
     // Its widest words keep clear of the picture's edge, in one place whatever the gate does; the longest
     // card, reaching down to the door's spill, stands a little further right, clear of it.
     const QRectF closing = tagCard({ "Выходной\nзатвор\nзакрывается", "", {}, {} });
-    const double outletX = noWayOut ? 548.0 : width - 5 - closing.width() / 2;
+    const double outletX = noWayOut ? 550.0 : width - 5 - closing.width() / 2;
     // The mistake's line is added below the others, which stay where they were as it starts to close.
-    const double outletY = mistaken ? 168 + (tagCard({ outlet, "", {}, {} }).height() - closing.height()) / 2 : 168;
+    const double outletY = mistaken ? 170 + (tagCard({ outlet, "", {}, {} }).height() - closing.height()) / 2 : 170;
     std::vector<Tag> all {
         { "Верхний бьеф", "reservoir", { 22, 150 }, { 60, 196 } },
         // Coming down in an accident, with nothing in sight lowering it, it says it is shut off in an
@@ -179,7 +179,7 @@ std::vector<Tag> tags(const Scene& s)
         // The door in the right wall, the way out of the hall, named as the hall's so it does not read as a
         // frame standing free: its leaf, swung open once the flood has. Its card stands above the outlet
         // gate's, so the two leaders never cross.
-        { "Дверь зала", "door", { s.doorOpen ? hall.right() + 8 : hall.right() - 4, doorTop + 14 }, { 500, 124 } },
+        { "Дверь зала", "door", { s.doorOpen ? hall.right() + 8 : hall.right() - 4, doorTop + 14 }, { 500, 125 } },
     };
     // The generator's steel housing around the rotor stays whatever floods or flies, and so does its
     // name, in one place: low on the concrete beside the turbine, clear of what flies through the hall
@@ -198,7 +198,7 @@ std::vector<Tag> tags(const Scene& s)
         // Its left edge stands clear right of the scale's last number, which it would hide.
         const QRectF scaleEnd = dialNumbers().back().box;
         const QRectF card = tagCard(hammer);
-        hammer.centre = { scaleEnd.right() + 4 + card.width() / 2, limitCard().bottom() + 5 + card.height() / 2 };
+        hammer.centre = { scaleEnd.right() + 4 + card.width() / 2, limitCard().bottom() + 7 + card.height() / 2 };
         hammer.anchor = hammer.centre;
         all.push_back(hammer);
     }
@@ -206,7 +206,7 @@ std::vector<Tag> tags(const Scene& s)
     // the words stay once the cover has gone, for as long as the flood stands, as its cause.
     if ((s.inflow > 0 || s.headLevel > 0) && (s.coverOut > 0 || s.pressure > pressure::coverLimit)) {
         Tag beyond { "паводок выше\nрасчётного", "flood", {}, {} };
-        beyond.centre = { limitCard().left() + tagCard(beyond).width() / 2, limitCard().bottom() + 21 };
+        beyond.centre = { limitCard().left() + tagCard(beyond).width() / 2, limitCard().bottom() + 23 };
         beyond.anchor = beyond.centre;
         all.push_back(beyond);
     }
@@ -220,7 +220,7 @@ std::vector<Tag> tags(const Scene& s)
     // scale: a line into the dial would read as a second needle.
     if (s.ready)
         all.push_back({ "вода стоит —\nдавление полное", "gauge", gaugeCentre + QPointF(0, gaugeRadius),
-            { limitCard().left() + 97, limitCard().bottom() + 35 } });
+            { limitCard().left() + 97, limitCard().bottom() + 33 } });
     if (const std::optional<Tag> cover = coverTag(s, all))
         all.push_back(*cover);
     return all;

@@ -408,10 +408,10 @@ TEST(Tags, OutletSaysNoWayOutWhileWaterStandsBehindIt)
 }
 
 // Cards read apart: each keeps a clear gap from every other, from the card naming the cover's limit and
-// from the key. Only the surge's name, the dial's own note under the limit's card, stands closer to it.
+// from the key. Two cards stacked closer read as one sentence.
 TEST(Tags, CardsKeepAClearGap)
 {
-    constexpr double gap = 5;
+    constexpr double gap = 6;
     const auto apart = [](const QRectF& a, const QRectF& b) {
         return !a.adjusted(-gap + 0.01, -gap + 0.01, gap - 0.01, gap - 0.01).intersects(b);
     };
@@ -422,9 +422,7 @@ TEST(Tags, CardsKeepAClearGap)
             const QRectF card = art::tagCard(all[i]);
             const std::string name = all[i].text.toStdString();
             EXPECT_TRUE(apart(card, art::layout::legend)) << name << " presses against the key";
-            if (all[i].part != "water hammer") {
-                EXPECT_TRUE(apart(card, art::limitCard())) << name << " presses against the limit's card";
-            }
+            EXPECT_TRUE(apart(card, art::limitCard())) << name << " presses against the limit's card";
             for (std::size_t j = i + 1; j < all.size(); ++j)
                 EXPECT_TRUE(apart(card, art::tagCard(all[j]))) << name << " and " << all[j].text.toStdString();
         }
