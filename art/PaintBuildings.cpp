@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QPainter>
 
@@ -13,6 +14,9 @@ namespace art::paint {
 using namespace layout;
 
 namespace {
+
+// How far the door's free edge stands out of the wall once the flood has pushed it open.
+constexpr double doorSwing = 18;
 
 void reservoir(QPainter& p, const Scene& s)
 {
@@ -74,18 +78,38 @@ void door(QPainter& p, const Scene& s)
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(palette::outline, 1.5));
     p.drawRect(QRectF(QPointF(right - 1.5, doorTop - 3), QPointF(hall.right() + 1.5, doorSill)));
-    outlined(p, palette::gate, 1);
-    // The leaf, with its handle on the hall's side; pushed open it swings outwards on its top hinge.
+    // The leaf is wood, not the gates' steel, so it never reads as one more gate.
+    const QColor wood = mix(palette::earth, palette::gate, 0.5);
     const double handleY = (doorTop + doorSill) / 2 + 4;
     if (s.doorOpen) {
-        p.drawPolygon(QPolygonF { { hall.right(), doorTop }, { hall.right() + 14, doorTop - 6 },
-            { hall.right() + 14, doorSill - 8 }, { hall.right(), doorSill } });
-        p.setPen(QPen(palette::outline, 2, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(hall.right() + 10, handleY - 4), QPointF(hall.right() + 10, handleY + 1));
+        // Pushed open it swings outwards on its side hinges, towards us: its free edge, nearer, stands
+        // taller than the hinged one, with the knob by it, and the doorway shows the daylight outside.
+        p.setPen(Qt::NoPen);
+        p.setBrush(palette::sky);
+        p.drawRect(QRectF(QPointF(right, doorTop), QPointF(hall.right(), doorSill)));
+        outlined(p, wood, 1);
+        const QPolygonF leaf { { hall.right(), doorTop }, { hall.right() + doorSwing, doorTop - 5 },
+            { hall.right() + doorSwing, doorSill + 5 }, { hall.right(), doorSill } };
+        p.drawPolygon(leaf);
+        // Its two panels, in the same perspective.
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(mix(wood, palette::outline, 0.5), 1));
+        const auto at = [&](double u, double v) {
+            const QLineF edge(leaf[0] + (leaf[1] - leaf[0]) * u, leaf[3] + (leaf[2] - leaf[3]) * u);
+            return edge.pointAt(v);
+        };
+        for (const auto& [top, bottom] : { std::pair { 0.1, 0.45 }, std::pair { 0.55, 0.9 } })
+            p.drawPolygon(QPolygonF { at(0.25, top), at(0.75, top), at(0.75, bottom), at(0.25, bottom) });
+        p.setPen(QPen(palette::outline, 1));
+        p.setBrush(palette::outline);
+        p.drawEllipse(at(0.88, 0.5), 1.5, 1.5);
     } else {
+        outlined(p, wood, 1);
         p.drawRect(QRectF(QPointF(right + 1, doorTop), QPointF(hall.right() - 1, doorSill)));
-        p.setPen(QPen(palette::outline, 2, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(right + 1, handleY), QPointF(right - 4, handleY));
+        // A round knob on the hall's side.
+        p.setPen(QPen(palette::outline, 1));
+        p.setBrush(palette::outline);
+        p.drawEllipse(QPointF(right - 2.5, handleY), 2, 2);
     }
     p.setPen(QPen(palette::outline, 2));
     p.drawLine(QPointF(right - 3, doorTop - 3), QPointF(hall.right() + 3, doorTop - 3));

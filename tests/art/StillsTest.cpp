@@ -386,13 +386,14 @@ TEST(Stills, GaugePipeEndsOnTheConduitsWall)
 }
 
 // The door reads as a door in the hall's right wall: a frame around the opening on the wall's hall face,
-// shut with the handle on the hall's side, and once pushed open the doorway seen clear through.
+// shut with the handle on the hall's side, and once pushed open the doorway seen clear through and the
+// leaf standing out of it.
 TEST(Stills, DoorIsFramedInTheWall)
 {
     using namespace art::layout;
     const double sill = floorY - floodSill;
     const int jamb = static_cast<int>(hall.right() - wallThickness - 1.5);
-    for (const int n : { 1, 40, 68 }) {
+    for (const int n : { 1, 30, 40, 68 }) {
         SCOPED_TRACE(n);
         const QImage frame = loadFrame(n);
         int framed = 0;
@@ -401,9 +402,17 @@ TEST(Stills, DoorIsFramedInTheWall)
         EXPECT_GE(framed, (sill - doorTop) * 0.9) << "no frame around the doorway";
         const QPoint handle(jamb - 1, static_cast<int>((doorTop + sill) / 2 + 4));
         const QPoint opening(static_cast<int>(hall.right() - wallThickness / 2), static_cast<int>(doorTop + 6));
-        if (art::frameScene(n).doorOpen)
+        if (art::frameScene(n).doorOpen) {
             EXPECT_FALSE(nearColour(frame.pixel(opening), art::palette::hallWall, 20)) << "the doorway is walled up";
-        else
+            // The leaf swung out towards us on its side hinges: out of the wall its free edge stands taller
+            // than the doorway, above its top and below its sill, as a door does and a flap does not.
+            const int free = static_cast<int>(hall.right()) + 15;
+            for (const int y : { static_cast<int>(doorTop) - 2, static_cast<int>(sill) + 2 }) {
+                const QRgb leaf = frame.pixel(free, y);
+                EXPECT_FALSE(nearColour(leaf, art::palette::sky, 20) || isWater(leaf))
+                    << "no leaf at " << free << ", " << y;
+            }
+        } else
             EXPECT_TRUE(nearColour(frame.pixel(handle), art::palette::outline, 40)) << "the shut door has no handle";
     }
 }
