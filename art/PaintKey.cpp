@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include <QFontMetricsF>
 #include <QPainter>
 
 namespace art::paint {
@@ -83,16 +82,9 @@ void key(QPainter& p)
 void power(QPainter& p, const Scene& s)
 {
     const bool on = s.power > 0;
-    const bool stopped = !on && !s.ready && !s.conduitFull;
     const QString text = powerSignText(s);
     p.setFont(tagFont());
-    const QRectF words = QFontMetricsF(tagFont()).boundingRect(QRectF(), Qt::AlignCenter, text);
-    QRectF sign = powerSign;
-    // It grows to the left and down only, on the same mast, and the line to the grid leaves it where it
-    // always does.
-    if (stopped)
-        sign.adjust(
-            -std::max(0.0, words.width() + 30 - sign.width()), 0, 0, std::max(0.0, words.height() + 6 - sign.height()));
+    const QRectF sign = powerSignCard(s);
     // A board on a mast standing on the roof's crown, not hung from the air.
     p.setPen(QPen(palette::outline, 3, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(

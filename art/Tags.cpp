@@ -254,7 +254,16 @@ QString powerSignText(const Scene& s)
         return "Готов к пуску";
     // Shut down and drained, the unit says so above the current it does not send, so the still reads as a
     // state of the unit and not as a moment of an accident.
-    return s.conduitFull ? "Тока нет" : "Агрегат остановлен —\nтока нет";
+    return s.conduitFull ? "Тока нет" : "Осушен для осмотра,\nтока нет";
+}
+
+QRectF powerSignCard(const Scene& s)
+{
+    const QRectF words = QFontMetricsF(tagFont()).boundingRect(QRectF(), Qt::AlignCenter, powerSignText(s));
+    // It grows to the left and down only, on the same mast, and the line to the grid leaves it where it
+    // always does.
+    return powerSign.adjusted(-std::max(0.0, words.width() + 30 - powerSign.width()), 0, 0,
+        std::max(0.0, words.height() + 6 - powerSign.height()));
 }
 
 QRectF tagCard(const Tag& tag)

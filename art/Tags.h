@@ -36,5 +36,7 @@ QRectF limitCard();
 // The words on the sign of the power sent out: whether current goes out, and if not, whether the unit
 // is ready to start or stopped and drained.
 QString powerSignText(const Scene& s);
+// The board the sign's words stand on, grown to fit them.
+QRectF powerSignCard(const Scene& s);
 
 } // namespace art

@@ -255,8 +255,8 @@ TEST_P(StillsSay, WhichStateTheUnitIsIn)
 INSTANTIATE_TEST_SUITE_P(Pictures, StillsSay,
     testing::Values(
         StillWords { "Start_ReadyWithWaterStanding", startPicture, "Готов к пуску", "Водовод\nзаполнен", true },
-        StillWords { "Stopped_ShutDownAndDrained", 0, "Агрегат остановлен —\nтока нет",
-            "Водовод опорожнён\nдля осмотра", false },
+        StillWords {
+            "Stopped_ShutDownAndDrained", 0, "Осушен для осмотра,\nтока нет", "Водовод опорожнён\nдля осмотра", false },
         StillWords { "Running", 1, "Ток в сеть", "Водовод", false },
         StillWords { "CoverGone_NoCurrentOnly", 33, "Тока нет", "Водовод", false }),
     CaseName {});

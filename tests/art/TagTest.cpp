@@ -407,8 +407,8 @@ TEST(Tags, OutletSaysNoWayOutWhileWaterStandsBehindIt)
     EXPECT_GE(held, 30);
 }
 
-// Cards read apart: each keeps a clear gap from every other, from the card naming the cover's limit and
-// from the key. Two cards stacked closer read as one sentence.
+// Cards read apart: each keeps a clear gap from every other, from the card naming the cover's limit, from
+// the key and from the power sign, however far its words grow it. Two cards closer read as one sentence.
 TEST(Tags, CardsKeepAClearGap)
 {
     constexpr double gap = 6;
@@ -422,6 +422,7 @@ TEST(Tags, CardsKeepAClearGap)
             const QRectF card = art::tagCard(all[i]);
             const std::string name = all[i].text.toStdString();
             EXPECT_TRUE(apart(card, art::layout::legend)) << name << " presses against the key";
+            EXPECT_TRUE(apart(card, art::powerSignCard(scene))) << name << " presses against the power sign";
             EXPECT_TRUE(apart(card, art::limitCard())) << name << " presses against the limit's card";
             for (std::size_t j = i + 1; j < all.size(); ++j)
                 EXPECT_TRUE(apart(card, art::tagCard(all[j]))) << name << " and " << all[j].text.toStdString();
