@@ -15,7 +15,7 @@ using namespace layout;
 namespace {
 
 constexpr double rowHeight = 12.6;
-constexpr double swatch = 12;
+constexpr double swatch = 10;
 
 // A bolt of lightning, the sign of current, in a box of the given size.
 QPolygonF lightning(const QRectF& box)
@@ -30,7 +30,7 @@ void key(QPainter& p)
     outlined(p, palette::labelBox, 1);
     p.drawRoundedRect(legend, 3, 3);
     p.setFont(keyFont());
-    const double left = legend.left() + 3;
+    const double left = legend.left() + 2;
     const auto row = [&](int i) { return QRectF(left, legend.top() + 3 + i * rowHeight, swatch, rowHeight - 3); };
     const QStringList texts { "вода", "давление выше", "пустая труба", "течение воды", "уровень растёт", "норма уровня",
         "давит вверх", "лопнул болт" };
@@ -75,7 +75,7 @@ void key(QPainter& p)
 
     p.setPen(palette::labelText);
     for (int i = 0; i < texts.size(); ++i)
-        p.drawText(row(i).adjusted(swatch + 2, -2, 120, 2), Qt::AlignLeft | Qt::AlignVCenter, texts[i]);
+        p.drawText(row(i).adjusted(swatch + 2, -3, 120, 3), Qt::AlignLeft | Qt::AlignVCenter, texts[i]);
 }
 
 // Lit while the generator sends power out, grey once it no longer does.

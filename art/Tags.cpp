@@ -236,8 +236,10 @@ QFont tagFont()
 
 QFont keyFont()
 {
+    // As tall as the tags' words, set a hair tighter so its longest line fits the key beside the dome.
     QFont font("DejaVu Sans");
-    font.setPixelSize(11);
+    font.setPixelSize(12);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -0.4);
     return font;
 }
 

@@ -27,7 +27,7 @@ inline constexpr double boltClearance = 7;
 // The tags of a scene, in the textbook's words; a gate's tag says whether it is open.
 std::vector<Tag> tags(const Scene& s);
 
-// The tags' font, and the smaller one of the key to the colours.
+// The tags' font, and the plain one of the key to the colours.
 QFont tagFont();
 QFont keyFont();
 QRectF tagCard(const Tag& tag);

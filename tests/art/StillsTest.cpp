@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include <QFontMetricsF>
 #include <QLineF>
 #include <QPainterPath>
 #include <QPainterPathStroker>
@@ -515,6 +516,13 @@ TEST(Pictures, PowerSignStandsOnTheRoof)
             EXPECT_TRUE(nearColour(frame.pixel(x, y), art::palette::outline, 40)) << "no mast at " << y;
         EXPECT_TRUE(nearColour(frame.pixel(x, crown + 2), art::palette::arch, 40)) << "the mast stands on nothing";
     }
+}
+
+// The key's words are as large as the tags': small words in a corner go unread.
+TEST(Pictures, KeysWordsAreAsLargeAsTheTags)
+{
+    EXPECT_GE(QFontMetricsF(art::keyFont()).xHeight(), QFontMetricsF(art::tagFont()).xHeight() - 0.5)
+        << "the key's words are smaller than the tags'";
 }
 
 // The key's «давит вверх» is the picture's red arrow in small: a head on a narrower shaft, not a bare
