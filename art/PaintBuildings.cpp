@@ -106,7 +106,7 @@ void door(QPainter& p, const Scene& s)
     } else {
         outlined(p, wood, 1);
         p.drawRect(QRectF(QPointF(right + 1, doorTop), QPointF(hall.right() - 1, doorSill)));
-        // A round knob on the hall's side.
+        // A knob on the hall's side.
         p.setPen(QPen(palette::outline, 1));
         p.setBrush(palette::outline);
         p.drawEllipse(QPointF(right - 2.5, handleY), 2, 2);

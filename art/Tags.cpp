@@ -24,7 +24,7 @@ namespace {
 const QString coverName = "Крышка\nтурбины";
 
 // On the runner itself, low under the shaft: the wheel is the turbine, its casing only the water's way
-// round it. The leader rises to it straight from below, between the arrows pushing up on either side.
+// around it. The leader rises to it straight from below, between the arrows pushing up on either side.
 QPointF runnerLow()
 {
     return turbineCentre + QPointF(0, 8);

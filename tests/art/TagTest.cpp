@@ -504,7 +504,7 @@ TEST(Tags, FloodOverTheLimitIsBeyondDesign)
 }
 
 // «Генератор»'s leader ends on the housing's steel wall in every frame, beside the stator and well off
-// its corners, whatever floods, flies or drains round it.
+// its corners, whatever floods, flies or drains around it.
 TEST(Tags, GeneratorsLeaderEndsOnTheHousingsWall)
 {
     using namespace art::layout;
