@@ -37,8 +37,8 @@ constexpr std::array<Pose, 8> rightFlight { { { 329, 293, 0 }, { 333, 277, 15 },
 // as the column's push gives out; off the top of the water it tips at once as it coasts on up until it
 // clears the floor, its name still fitting between it and the gauge's limit card, and falls back into
 // its pit ever faster, too wide for it to wedge across, to come to rest crooked: one corner on the
-// cover's seat, the shaft's end on the runner's hub. The floor beside the pit has no room for it, nor
-// for its shaft.
+// cover's seat, its underside just over the jagged top of the shaft it left standing. The floor beside
+// the pit has no room for it.
 constexpr std::array<Pose, rotorKeys> rotorFlight { { { 300, 245, 0 }, { 300, 230, 0 }, { 300, 216, 0 },
     { 300, 204, 0 }, { 300, 194, 0 }, { 301, 188, 1 }, { 303, 184.5, 2 }, { 307, 194, 7 }, { 311.5, 210, 13 },
     { 316.5, 228, 17.5 }, { 322.4, 249, 22 } } };
@@ -183,9 +183,20 @@ QPolygonF rotorOutline(const Scene& s)
 
 QPolygonF shaftOutline(const Scene& s)
 {
-    const QRectF body = rotorBody(s);
-    const QRectF shaft(body.center().x() - shaftWidth / 2, body.bottom(), shaftWidth, shaftLength);
-    return rotorTilt(s).map(QPolygonF(shaft));
+    if (s.rotorOut <= 0) {
+        const QRectF body = rotorBody(s);
+        const QRectF shaft(body.center().x() - shaftWidth / 2, body.bottom(), shaftWidth, shaftLength);
+        return rotorTilt(s).map(QPolygonF(shaft));
+    }
+    // Torn out, the rotor shears its shaft off at its own underside: the whole shaft stays standing on
+    // the runner's hub, its top jagged, and nothing of it rises with the rotor.
+    const double top = rotorHome.bottom();
+    const double half = shaftWidth / 2;
+    QPolygonF shaft;
+    for (int i = 0; i <= 4; ++i)
+        shaft << QPointF(shaftX - half + i * half / 2, top + (i % 2 == 0 ? 0 : 3));
+    shaft << QPointF(shaftX + half, top + shaftLength) << QPointF(shaftX - half, top + shaftLength);
+    return shaft;
 }
 
 std::array<Pose, 2> coverPoses(const Scene& s)
