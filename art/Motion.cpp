@@ -249,7 +249,7 @@ double pressureArrowStrength(const Scene& s)
     const double key = s.rotorOut * static_cast<double>(rotorFlight.size() - 1);
     // Where the outlet is open the water runs away through it instead, and the push goes with the cover.
     const bool trapped = s.gateClosed >= 1 && s.intakeClosed < 1;
-    return trapped && key <= ridingKeys && (key == 0 || s.spray > 0) ? 0.45 : 0;
+    return trapped && key <= ridingKeys && (key == 0 || s.pitWater > 0) ? 0.45 : 0;
 }
 
 std::vector<QPolygonF> pressureArrows(const Scene& s)
@@ -336,7 +336,7 @@ std::vector<QPointF> drops(const Scene& s)
 QRectF column(const Scene& s)
 {
     const double key = s.rotorOut * static_cast<double>(rotorFlight.size() - 1);
-    if (key <= 0 || key > ridingKeys || s.spray <= 0)
+    if (key <= 0 || key > ridingKeys || s.pitWater <= 0)
         return {};
     return { QPointF(rotorHome.left(), rotorBody(s).center().y()), QPointF(rotorHome.right(), pit.bottom()) };
 }

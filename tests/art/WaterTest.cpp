@@ -263,7 +263,7 @@ TEST(Water, FloodDeepensWhileTheJetsPourAndDrainsOnlyThroughAnOpenOutlet)
 
 // Water drains over several frames, never all at once: the hall, the pit and, once it has sunk to the
 // water it runs into, the conduit's surface each go down by at most a part of their depth a frame, and
-// the hall floods by degrees too.
+// the pit and the hall flood by degrees too.
 TEST(Water, DrainsOverSeveralFrames)
 {
     int draining = 0;
@@ -281,6 +281,7 @@ TEST(Water, DrainsOverSeveralFrames)
         EXPECT_LE(was.hallWater - now.hallWater, floodSill * 0.6) << "the hall drains in one frame";
         EXPECT_LE(now.hallWater - was.hallWater, floodSill * 0.6) << "the hall floods in one frame";
         EXPECT_LE(was.pitWater - now.pitWater, 0.6) << "the pit drains in one frame";
+        EXPECT_LE(now.pitWater - was.pitWater, 0.4) << "the pit fills in one or two frames";
     }
     EXPECT_GT(draining, 0) << "the conduit never drains";
 }
