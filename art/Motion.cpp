@@ -257,9 +257,10 @@ std::vector<QPolygonF> pressureArrows(const Scene& s)
     const double strength = pressureArrowStrength(s);
     if (strength <= 0)
         return {};
-    // Up from the turbine at the cover's seat, on the cover and its halves breaking loose; once the
-    // rotor rises, right under it, rising with it, so what lifts it is plain.
-    const double bottom = turbineCentre.y() + 22;
+    // Up from the runner's level in the turbine to the cover's seat, on the cover and its halves
+    // breaking loose: the water the runner turns pushes up, nothing from below it. Once the rotor
+    // rises, right under it, rising with it, so what lifts it is plain.
+    const double bottom = turbineCentre.y();
     const double seat = coverSeat.bottom() + 1;
     const double tip = s.rotorOut > 0 ? rotorRect(s).bottom() + 1 : seat;
     // A weaker push is a shorter arrow as well as a thinner one, so it reads smaller at a glance.

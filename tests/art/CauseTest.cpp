@@ -246,6 +246,25 @@ TEST(Causes, BoltsSnapFromTheSurgesPeak)
     }
 }
 
+// The red arrows on the seated cover push up from the runner's level in the turbine: none starts
+// under the runner, as if the water pushed up from below the machine.
+TEST(Causes, RedArrowsOnTheCoverRiseFromTheRunner)
+{
+    using art::layout::turbineCentre;
+    int seen = 0;
+    for (int n = 0; n < art::frameCount; ++n) {
+        const art::Scene s = art::frameScene(n);
+        if (s.coverOut > 0)
+            continue;
+        SCOPED_TRACE(n);
+        for (const QPolygonF& arrow : art::motion::pressureArrows(s)) {
+            ++seen;
+            EXPECT_LE(arrow.boundingRect().bottom(), turbineCentre.y() + 1) << "the arrow starts under the runner";
+        }
+    }
+    EXPECT_GT(seen, 0) << "no red arrows on the cover";
+}
+
 // Once the cover is open both runs tell one story: the water escapes up the pit and the gauge falls,
 // in plain steps over the frame of the break and the next, not all at once, under the green, never to
 // read normal again in the flooded hall; in standing water it stays a little higher, as the shut
