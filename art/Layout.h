@@ -20,7 +20,7 @@ inline constexpr double groundTop = 378;
 
 // Reservoir behind the dam, upper left.
 inline constexpr double reservoirBed = 170;
-inline constexpr double normalLevel = 90;
+inline constexpr double normalLevel = 118;
 inline constexpr double highLevel = 42;
 inline constexpr double damLeft = 58;
 inline constexpr double damRight = 80;

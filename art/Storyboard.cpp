@@ -167,7 +167,7 @@ void pourOut(Scene& s)
 // Both accident runs go on from the still frame 1 that comes before them.
 Scene coverEjection(int n)
 {
-    // A flood runs into the reservoir over 10 … 17 and it rises all the while, to just under the dam's
+    // A flood runs into the reservoir over 11 … 15 and it rises all the while, to just under the dam's
     // crest, the rain heaviest while it rises fastest; the pressure at the turbine follows it up, past
     // the cover's limit in 13, and the cover's bolts snap one every other frame, 13 … 19. In 21 the
     // cover goes, the pressure falling after it, and the unit is cut off the grid. The burst up the pit throws
@@ -176,16 +176,21 @@ Scene coverEjection(int n)
     // water runs away through the runner and the outflow into the lower water, and the flood drains
     // back the same way, 24 … 27: the hall first, then the pit, and the conduit, shut off in 25, with
     // them.
-    constexpr double highPressure = 0.72;
+    // The gauge reads the column of water over its tap: running, it reads the normal column less what
+    // the flow loses, and the flood adds its rise of the reservoir on the standing scale.
+    const auto reading = [](double headLevel) {
+        const double rise = headLevel * (layout::normalLevel - layout::highLevel);
+        return pressure::running + pressure::standing * rise / (layout::gaugeTap.y() - layout::normalLevel);
+    };
     // The open outlet lets the water out through the runner as well as up the pit: little is left.
     constexpr double freePressure = 0.24;
-    constexpr int risen = 17;
+    constexpr int risen = 15;
     constexpr int failure = 21;
     constexpr int intakeFrom = failure;
     constexpr int intakeTo = intakeFrom + intakeSteps;
     constexpr int hallFull = failure + 3;
     constexpr int pitDry = 27;
-    const auto level = [](int k) { return smooth(ramp(k, 9, risen)); };
+    const auto level = [](int k) { return smooth(ramp(k, 10, risen)); };
     const auto intake = [](int k) { return ramp(k, intakeFrom, intakeTo); };
     // The runner, no longer braked by the generator once cut off, coasts to a stop.
     const auto speed = [&](int k) { return coasting(k, failure); };
@@ -206,16 +211,15 @@ Scene coverEjection(int n)
     s.headLevel = level(n);
     s.levelRise = rise(level, n);
     // The rain is as heavy as the rise it feeds: light as it sets in and as it dies away.
-    s.inflow = n > 9 && n <= risen ? std::clamp(8 * (level(n) - level(n - 1)), 0.1, 1.0) : 0;
+    s.inflow = level(n) > level(n - 1) ? std::clamp(8 * (level(n) - level(n - 1)), 0.1, 1.0) : 0;
     s.boltsBroken = boltsBroken(n, failure);
     s.coverLift = n < failure ? s.boltsBroken : 0;
     s.coverCrack = crack(n, failure);
     s.coverOut = ramp(n, failure - 1, failure + 6);
-    // The pressure follows the head with a lag, so it is still in the amber the frame before the first
-    // bolt goes and plainly over the limit when it does; once the cover goes the water is free to leave
+    // The pressure follows the head, still in the amber the frame before the first bolt goes and
+    // plainly over the limit when it does; once the cover goes the water is free to leave
     // through the pit, and it falls.
-    s.pressure = s.coverOut > 0 ? released(n, failure, freePressure)
-                                : std::lerp(pressure::running, highPressure, smooth(level(n)));
+    s.pressure = s.coverOut > 0 ? released(n, failure, freePressure) : reading(level(n));
     s.power = s.coverOut > 0 ? 0 : 1;
     // The pit fills first, under the halves rising in it; only once it is full, with the halves near
     // its top, does the water spill over into the hall.

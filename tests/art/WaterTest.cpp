@@ -442,6 +442,24 @@ TEST(Water, ShutConduitStandsNoHigherThanTheFlood)
     EXPECT_GE(shut, 4);
 }
 
+// The flood raises the gauge by just as much as it raises the water over its tap: on the start
+// picture's scale, the reading's rise over running water's is the reservoir's rise in sight.
+TEST(Water, GaugeRisesWithTheReservoir)
+{
+    using namespace art::layout;
+    const double perPixel = art::startScene().pressure / (gaugeTap.y() - normalLevel);
+    double highest = 0;
+    for (int n = 9; n <= 33 && art::frameScene(n).coverOut == 0; ++n) {
+        SCOPED_TRACE(n);
+        const art::Scene s = art::frameScene(n);
+        const double rise = s.headLevel * (normalLevel - highLevel);
+        highest = std::max(highest, rise);
+        EXPECT_NEAR((s.pressure - art::pressure::running) / perPixel, rise, 3)
+            << "the gauge does not follow the reservoir";
+    }
+    EXPECT_GT(highest, 0) << "the reservoir never rises";
+}
+
 // Cut off from the reservoir, the gauge reads the water standing over its tap on the start picture's
 // scale, where the reservoir's normal head over it reads the start picture's reading.
 TEST(Water, GaugeBehindTheShutIntakeReadsTheColumnOverItsTap)
