@@ -78,11 +78,11 @@ double crack(int n, int failure)
 }
 
 // Once the cover is open the water rushes out up the pit, and what follows is seen step by step, alike
-// in both runs: the gauge falls over three frames from where the cover gave way to what the open pit
-// leaves it, while the pit fills from the turbine; only once the pit is brim full does the hall start
-// to flood, and it stands at the door's sill in frame `hallFull`. At the break the gauge drops under the
-// cover's limit, its pressure spent on the cover, but the water rushing out still holds it this much
-// over what it comes to.
+// in both runs: the pit fills from the turbine a third a frame, and only once it is brim full do the
+// jets and the hall's flood come, the flood standing at the door's sill in frame `hallFull`. The
+// gauge falls with it: in the frame of the break from the red to the top of the green, the water
+// rushing out still holding it this much over what the open pit leaves it, then over two frames more
+// on down to that.
 constexpr double rushing = 0.17;
 
 double released(int n, int failure, double free)
