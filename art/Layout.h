@@ -20,7 +20,7 @@ inline constexpr double groundTop = 378;
 
 // Reservoir behind the dam, upper left.
 inline constexpr double reservoirBed = 170;
-inline constexpr double normalLevel = 90;
+inline constexpr double normalLevel = 118;
 inline constexpr double highLevel = 42;
 inline constexpr double damLeft = 58;
 inline constexpr double damRight = 80;
@@ -62,9 +62,8 @@ inline constexpr QRectF coverSeat { 244, 288, 112, 10 };
 inline constexpr QRectF rotorHome { 258, 220, 84, 50 };
 inline constexpr double shaftX = 300;
 inline constexpr double shaftWidth = 10;
-// Down to the runner's hub; a rotor torn out shears it off, leaving a stub this long on the hub.
+// From the rotor's underside down to the runner's hub.
 inline constexpr double shaftLength = 46;
-inline constexpr double shearedStub = 6;
 
 inline constexpr QPointF turbineCentre { 300, 326 };
 inline constexpr double turbineRx = 46;

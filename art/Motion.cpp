@@ -37,8 +37,8 @@ constexpr std::array<Pose, 8> rightFlight { { { 329, 293, 0 }, { 333, 277, 15 },
 // as the column's push gives out; off the top of the water it tips at once as it coasts on up until it
 // clears the floor, its name still fitting between it and the gauge's limit card, and falls back into
 // its pit ever faster, too wide for it to wedge across, to come to rest crooked: one corner on the
-// cover's seat, the shaft's end on the runner's hub. The floor beside the pit has no room for it, nor
-// for its shaft.
+// cover's seat, its underside just over the jagged top of the shaft it left standing. The floor beside
+// the pit has no room for it.
 constexpr std::array<Pose, rotorKeys> rotorFlight { { { 300, 245, 0 }, { 300, 230, 0 }, { 300, 216, 0 },
     { 300, 204, 0 }, { 300, 194, 0 }, { 301, 188, 1 }, { 303, 184.5, 2 }, { 307, 194, 7 }, { 311.5, 210, 13 },
     { 316.5, 228, 17.5 }, { 322.4, 249, 22 } } };
@@ -183,9 +183,20 @@ QPolygonF rotorOutline(const Scene& s)
 
 QPolygonF shaftOutline(const Scene& s)
 {
-    const QRectF body = rotorBody(s);
-    const QRectF shaft(body.center().x() - shaftWidth / 2, body.bottom(), shaftWidth, shaftLength);
-    return rotorTilt(s).map(QPolygonF(shaft));
+    if (s.rotorOut <= 0) {
+        const QRectF body = rotorBody(s);
+        const QRectF shaft(body.center().x() - shaftWidth / 2, body.bottom(), shaftWidth, shaftLength);
+        return rotorTilt(s).map(QPolygonF(shaft));
+    }
+    // Torn out, the rotor shears its shaft off at its own underside: the whole shaft stays standing on
+    // the runner's hub, its top jagged, and nothing of it rises with the rotor.
+    const double top = rotorHome.bottom();
+    const double half = shaftWidth / 2;
+    QPolygonF shaft;
+    for (int i = 0; i <= 4; ++i)
+        shaft << QPointF(shaftX - half + i * half / 2, top + (i % 2 == 0 ? 0 : 3));
+    shaft << QPointF(shaftX + half, top + shaftLength) << QPointF(shaftX - half, top + shaftLength);
+    return shaft;
 }
 
 std::array<Pose, 2> coverPoses(const Scene& s)
@@ -238,7 +249,7 @@ double pressureArrowStrength(const Scene& s)
     const double key = s.rotorOut * static_cast<double>(rotorFlight.size() - 1);
     // Where the outlet is open the water runs away through it instead, and the push goes with the cover.
     const bool trapped = s.gateClosed >= 1 && s.intakeClosed < 1;
-    return trapped && key <= ridingKeys && (key == 0 || s.spray > 0) ? 0.45 : 0;
+    return trapped && key <= ridingKeys && (key == 0 || s.pitWater > 0) ? 0.45 : 0;
 }
 
 std::vector<QPolygonF> pressureArrows(const Scene& s)
@@ -246,9 +257,10 @@ std::vector<QPolygonF> pressureArrows(const Scene& s)
     const double strength = pressureArrowStrength(s);
     if (strength <= 0)
         return {};
-    // Up from the turbine at the cover's seat, on the cover and its halves breaking loose; once the
-    // rotor rises, right under it, rising with it, so what lifts it is plain.
-    const double bottom = turbineCentre.y() + 22;
+    // Up from the runner's level in the turbine to the cover's seat, on the cover and its halves
+    // breaking loose: the water the runner turns pushes up, nothing from below it. Once the rotor
+    // rises, right under it, rising with it, so what lifts it is plain.
+    const double bottom = turbineCentre.y();
     const double seat = coverSeat.bottom() + 1;
     const double tip = s.rotorOut > 0 ? rotorRect(s).bottom() + 1 : seat;
     // A weaker push is a shorter arrow as well as a thinner one, so it reads smaller at a glance.
@@ -325,7 +337,7 @@ std::vector<QPointF> drops(const Scene& s)
 QRectF column(const Scene& s)
 {
     const double key = s.rotorOut * static_cast<double>(rotorFlight.size() - 1);
-    if (key <= 0 || key > ridingKeys || s.spray <= 0)
+    if (key <= 0 || key > ridingKeys || s.pitWater <= 0)
         return {};
     return { QPointF(rotorHome.left(), rotorBody(s).center().y()), QPointF(rotorHome.right(), pit.bottom()) };
 }

@@ -34,7 +34,7 @@ struct Pose {
 };
 
 // The rotor: where it stands, its outline before the turn and the box around it after, and its
-// outline and its shaft's as drawn.
+// outline as drawn; and its shaft's, which a rotor torn out leaves standing on the runner.
 Pose rotorPose(const Scene& s);
 // The keys of its way out of the pit and back, which the run shows one a frame.
 inline constexpr int rotorKeys = 11;

@@ -63,23 +63,6 @@ void bolts(QPainter& p, const Scene& s)
     }
 }
 
-// A piece of the shaft, centred on x = 0, from `top` to `bottom`, broken off jagged at its top (`end`
-// 1) or its bottom (−1).
-QPolygonF shearedShaft(double top, double bottom, int end)
-{
-    const double half = shaftWidth / 2;
-    const double edge = end > 0 ? top : bottom;
-    const double in = end > 0 ? 1 : -1;
-    QPolygonF piece;
-    for (int i = 0; i <= 4; ++i)
-        piece << QPointF(-half + i * half / 2, edge + in * (i % 2 == 0 ? 0 : 3));
-    if (end > 0)
-        piece << QPointF(half, bottom) << QPointF(-half, bottom);
-    else
-        piece << QPointF(half, top) << QPointF(-half, top);
-    return piece;
-}
-
 } // namespace
 
 void drawMachine(QPainter& p, const Scene& s)
@@ -96,11 +79,7 @@ void drawMachine(QPainter& p, const Scene& s)
     p.restore();
     // The hub on top, where the shaft ends: no blade below it reads as more shaft.
     outlined(p, palette::steel, 1);
-    const QPointF hub(shaftX, turbineCentre.y() - runnerRy + 2);
-    // Once the rotor is torn out, the sheared stub of its shaft stays on the hub.
-    if (s.rotorOut > 0)
-        p.drawPolygon(shearedShaft(hub.y() - 4 - shearedStub, hub.y(), 1).translated(shaftX, 0));
-    p.drawEllipse(hub, 9, 4);
+    p.drawEllipse(QPointF(shaftX, turbineCentre.y() - runnerRy + 2), 9, 4);
 }
 
 void drawArrows(QPainter& p, const Scene& s)
@@ -114,17 +93,9 @@ void drawRotor(QPainter& p, const Scene& s)
     const QRectF body = motion::rotorBody(s);
     const QRectF local = body.translated(-body.center());
     const double angle = motion::rotorPose(s).angle;
+    // Left standing once the rotor is torn off it, in front of the water that rises round it.
     outlined(p, palette::steel, 1);
-    if (s.rotorOut > 0) {
-        // Torn out, the shaft has sheared off just above the runner's hub: its end is jagged.
-        p.save();
-        p.translate(body.center());
-        p.rotate(angle);
-        p.drawPolygon(shearedShaft(local.bottom(), local.bottom() + shaftLength, -1));
-        p.restore();
-    } else {
-        p.drawPolygon(motion::shaftOutline(s));
-    }
+    p.drawPolygon(motion::shaftOutline(s));
     p.save();
     p.translate(body.center());
     p.rotate(angle);

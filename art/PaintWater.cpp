@@ -230,7 +230,7 @@ void drawColumn(QPainter& p, const Scene& s)
         const double x = std::lerp(column.left(), column.right(), at);
         QPainterPath up({ x, column.bottom() });
         up.lineTo(x, column.top());
-        flowMarks(p, up, s.sprayPhase + 2 * at, s.spray);
+        flowMarks(p, up, s.sprayPhase + 2 * at, s.conduitFlow);
     }
     for (const motion::Stream& pour : motion::pours(s))
         p.strokePath(pour.path, QPen(stream(), pour.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

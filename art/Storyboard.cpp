@@ -77,6 +77,35 @@ double crack(int n, int failure)
     return n == failure - 1 ? 8 : 0;
 }
 
+// Once the cover is open the water rushes out up the pit, and what follows is seen step by step, alike
+// in both runs: the pit fills from the turbine a third a frame, and only once it is brim full do the
+// jets and the hall's flood come, the flood standing at the door's sill in frame `hallFull`. The
+// gauge falls with it: in the frame of the break from the red to the top of the green, the water
+// rushing out still holding it this much over what the open pit leaves it, then over two frames more
+// on down to that.
+constexpr double rushing = 0.17;
+
+double released(int n, int failure, double free)
+{
+    return free + rushing * (1 - ramp(n, failure, failure + 2));
+}
+
+double pitFilling(int n, int failure)
+{
+    return ramp(n, failure - 1, failure + 2);
+}
+
+// The jets need the brim-full pit to throw water out of.
+double jetting(int n, int failure)
+{
+    return smooth(ramp(n, failure + 1, failure + 3));
+}
+
+double hallFlooding(int n, int failure, int hallFull)
+{
+    return layout::floodSill * smooth(ramp(n, failure + 1, hallFull));
+}
+
 // A red arrow shows the reservoir rising, as strong as the rise from the frame before.
 double rise(double (*level)(int), int n)
 {
@@ -138,25 +167,30 @@ void pourOut(Scene& s)
 // Both accident runs go on from the still frame 1 that comes before them.
 Scene coverEjection(int n)
 {
-    // A flood runs into the reservoir over 10 … 17 and it rises all the while, to just under the dam's
+    // A flood runs into the reservoir over 11 … 15 and it rises all the while, to just under the dam's
     // crest, the rain heaviest while it rises fastest; the pressure at the turbine follows it up, past
     // the cover's limit in 13, and the cover's bolts snap one every other frame, 13 … 19. In 21 the
-    // cover goes, the pressure with it, and the unit is cut off the grid. The burst up the pit throws
+    // cover goes, the pressure falling after it, and the unit is cut off the grid. The burst up the pit throws
     // the halves up on its jets, and they fall back onto the floor as the jets die with the intake gate
     // coming down, 22 … 25. The hall floods up to the door's sill. The outlet gate stays open, so the
     // water runs away through the runner and the outflow into the lower water, and the flood drains
     // back the same way, 24 … 27: the hall first, then the pit, and the conduit, shut off in 25, with
     // them.
-    constexpr double highPressure = 0.72;
+    // The gauge reads the column of water over its tap: running, it reads the normal column less what
+    // the flow loses, and the flood adds its rise of the reservoir on the standing scale.
+    const auto reading = [](double headLevel) {
+        const double rise = headLevel * (layout::normalLevel - layout::highLevel);
+        return pressure::running + pressure::standing * rise / (layout::gaugeTap.y() - layout::normalLevel);
+    };
     // The open outlet lets the water out through the runner as well as up the pit: little is left.
     constexpr double freePressure = 0.24;
-    constexpr int risen = 17;
+    constexpr int risen = 15;
     constexpr int failure = 21;
     constexpr int intakeFrom = failure;
     constexpr int intakeTo = intakeFrom + intakeSteps;
     constexpr int hallFull = failure + 3;
     constexpr int pitDry = 27;
-    const auto level = [](int k) { return smooth(ramp(k, 9, risen)); };
+    const auto level = [](int k) { return smooth(ramp(k, 10, risen)); };
     const auto intake = [](int k) { return ramp(k, intakeFrom, intakeTo); };
     // The runner, no longer braked by the generator once cut off, coasts to a stop.
     const auto speed = [&](int k) { return coasting(k, failure); };
@@ -177,22 +211,22 @@ Scene coverEjection(int n)
     s.headLevel = level(n);
     s.levelRise = rise(level, n);
     // The rain is as heavy as the rise it feeds: light as it sets in and as it dies away.
-    s.inflow = n > 9 && n <= risen ? std::clamp(8 * (level(n) - level(n - 1)), 0.1, 1.0) : 0;
+    s.inflow = level(n) > level(n - 1) ? std::clamp(8 * (level(n) - level(n - 1)), 0.1, 1.0) : 0;
     s.boltsBroken = boltsBroken(n, failure);
     s.coverLift = n < failure ? s.boltsBroken : 0;
     s.coverCrack = crack(n, failure);
     s.coverOut = ramp(n, failure - 1, failure + 6);
-    // The pressure goes in the frame the cover does: the water is free to leave through the pit.
-    // It follows the head with a lag, so it is still in the amber the frame before the first bolt goes and
-    // plainly over the limit when it does.
-    s.pressure = s.coverOut > 0 ? freePressure : std::lerp(pressure::running, highPressure, smooth(level(n)));
+    // The pressure follows the head, still in the amber the frame before the first bolt goes and
+    // plainly over the limit when it does; once the cover goes the water is free to leave
+    // through the pit, and it falls.
+    s.pressure = s.coverOut > 0 ? released(n, failure, freePressure) : reading(level(n));
     s.power = s.coverOut > 0 ? 0 : 1;
     // The pit fills first, under the halves rising in it; only once it is full, with the halves near
     // its top, does the water spill over into the hall.
-    s.pitWater = ramp(n, failure - 1, failure + 1) * (1 - ramp(n, pitDry - 2, pitDry));
-    s.spray = smooth(ramp(n, failure + 1, failure + 3));
+    s.pitWater = pitFilling(n, failure) * (1 - ramp(n, pitDry - 2, pitDry));
+    s.spray = jetting(n, failure);
     s.sprayPhase = travelled(failure, n, [](int) { return tailSprayStep; });
-    s.hallWater = layout::floodSill * smooth(ramp(n, failure + 1, hallFull)) * (1 - ramp(n, hallFull, hallFull + 2));
+    s.hallWater = hallFlooding(n, failure, hallFull) * (1 - ramp(n, hallFull, hallFull + 2));
     s.doorOpen = n >= hallFull;
     shutIntake(s, n, intakeFrom, intakeTo, pitDry);
     pourOut(s);
@@ -207,7 +241,7 @@ Scene rotorExit(int n)
     // cover's limit in 38, and it swings, dying down, over the limit until the cover gives way. The
     // power goes out with the flow and the runner coasts to a stop. The first bolt snaps at the surge's
     // peak and one every other frame follows, 38 … 44, the cover straining in its seat, and in 46, the
-    // surge still over the limit, it goes and the pressure with it. Behind the shut gate all the water
+    // surge still over the limit, it goes and the pressure falls. Behind the shut gate all the water
     // has one way out, up the pit: it carries the rotor up, 47 … 50; off the water it tips as it
     // coasts on up, 51 … 52, and drops back crooked into its pit, 53 … 56. Then the intake gate comes
     // down over 56 … 59, as fast as in high water, and the jets die away with it; the flood stays, as
@@ -223,8 +257,9 @@ Scene rotorExit(int n)
     constexpr int failure = 46;
     constexpr int intakeFrom = 55;
     constexpr int intakeTo = intakeFrom + intakeSteps;
-    // Once the gate has stopped the water the runner turns on only on its own momentum.
-    const auto speed = [](int k) { return coasting(k, 37); };
+    // Throttled by the gate the flow no longer drives the runner: from the frame it throttles it the
+    // runner turns on only on its own momentum.
+    const auto speed = [](int k) { return coasting(k, 36); };
     const auto gate = [](int k) { return smooth(ramp(k, 33, 38)); };
     const auto blocked = [&](int k) {
         Scene at;
@@ -243,23 +278,25 @@ Scene rotorExit(int n)
     s.outflowFlow = throughRunner(n);
     s.outflowPhase += travelled(33, n, [&](int k) { return normalFlowStep * throughRunner(k); });
     s.tailPhase += travelled(33, n, [](int) { return normalFlowStep; });
-    // The generator sends power only while water flows through the runner.
     s.rotorAngle += travelled(33, n, [&](int k) { return normalRotorStep * speed(k); });
-    s.power = throughRunner(n) > 0 ? 1 : 0;
+    // The generator sends only as much power as the water flowing through the runner gives it.
+    s.power = throughRunner(n);
     const auto after = static_cast<std::size_t>(n - 34);
     s.boltsBroken = boltsBroken(n, failure);
     s.coverLift = n < failure ? std::max(0, s.boltsBroken - 3) : 0;
     s.coverCrack = crack(n, failure);
     s.coverOut = ramp(n, failure - 1, failure + 6);
-    s.pressure = s.coverOut > 0 ? freePressure : after < surge.size() ? surge[after] : pressure::standing;
-    s.pitWater = ramp(n, failure - 1, failure + 1);
+    s.pressure = s.coverOut > 0 ? released(n, failure, freePressure)
+        : after < surge.size()  ? surge[after]
+                                : pressure::standing;
+    s.pitWater = pitFilling(n, failure);
     // One key of the rotor's way a frame.
     s.rotorOut = ramp(n, failure, failure + motion::rotorKeys - 1);
-    s.spray = smooth(ramp(n, failure, failure + 3));
+    s.spray = jetting(n, failure);
     s.sprayPhase = travelled(failure, n, [](int) { return tailSprayStep; });
     // It stands at the sill once it has pushed the door open.
     constexpr int hallFull = failure + 4;
-    s.hallWater = layout::floodSill * smooth(ramp(n, failure, hallFull));
+    s.hallWater = hallFlooding(n, failure, hallFull);
     s.doorOpen = n >= hallFull;
     shutIntake(s, n, intakeFrom, intakeTo, intakeTo + 3);
     pourOut(s);

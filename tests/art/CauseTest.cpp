@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -245,21 +246,49 @@ TEST(Causes, BoltsSnapFromTheSurgesPeak)
     }
 }
 
-// Once the cover is open both runs tell one story: the water escapes up the pit and the gauge falls
-// under the green, never reading normal in the flooded hall; in standing water it stays a little
-// higher, as the shut outlet leaves the water no other way out.
+// The red arrows on the seated cover push up from the runner's level in the turbine: none starts
+// under the runner, as if the water pushed up from below the machine.
+TEST(Causes, RedArrowsOnTheCoverRiseFromTheRunner)
+{
+    using art::layout::turbineCentre;
+    int seen = 0;
+    for (int n = 0; n < art::frameCount; ++n) {
+        const art::Scene s = art::frameScene(n);
+        if (s.coverOut > 0)
+            continue;
+        SCOPED_TRACE(n);
+        for (const QPolygonF& arrow : art::motion::pressureArrows(s)) {
+            ++seen;
+            EXPECT_LE(arrow.boundingRect().bottom(), turbineCentre.y() + 1) << "the arrow starts under the runner";
+        }
+    }
+    EXPECT_GT(seen, 0) << "no red arrows on the cover";
+}
+
+// Once the cover is open both runs tell one story: the water escapes up the pit and the gauge falls,
+// in plain steps over the frame of the break and the next, not all at once, under the green, never to
+// read normal again in the flooded hall; in standing water it stays a little higher, as the shut
+// outlet leaves the water no other way out.
 TEST(Causes, GaugeFallsUnderTheGreenOnceTheCoverIsOpen)
 {
+    constexpr int fallingFrames = 2;
     std::vector<double> released;
     for (const auto& [first, last] : accidents) {
         int n = first;
         while (n <= last && art::frameScene(n).coverOut == 0)
             ++n;
         ASSERT_LE(n, last) << "the cover never goes";
-        released.push_back(art::frameScene(n).pressure);
+        const int broken = n;
+        released.push_back(art::frameScene(broken).pressure);
         for (; n <= last; ++n) {
             SCOPED_TRACE(n);
-            EXPECT_LT(art::frameScene(n).pressure, art::pressure::greenStart) << "the gauge reads normal in the flood";
+            const double now = art::frameScene(n).pressure;
+            if (n < broken + fallingFrames) {
+                EXPECT_LT(now, art::frameScene(n - 1).pressure - 0.05) << "the gauge does not plainly fall";
+                EXPECT_GE(now, art::pressure::greenStart) << "the gauge drops under the green all at once";
+            } else {
+                EXPECT_LT(now, art::pressure::greenStart) << "the gauge reads normal in the flood";
+            }
         }
     }
     EXPECT_GT(released[1], released[0] + 0.03) << "standing water reads no higher than high water once released";
@@ -337,6 +366,28 @@ TEST(Causes, PowerGoesOutWhenTheFlowStops)
             EXPECT_LT(now.intakeClosed, 1) << "power with the intake shut";
         }
     }
+}
+
+// The outlet gate throttling the flow takes the drive off the runner: in the frames its edge stands in
+// the outflow the runner already turns slower than in running, and the power sent out is no more than
+// the share of the flow that still gets through.
+TEST(Causes, RunnerAndPowerFadeWithTheThrottledFlow)
+{
+    const double normal = art::frameScene(2).rotorAngle - art::frameScene(1).rotorAngle;
+    int throttled = 0;
+    for (int n = 35; n <= 68; ++n) {
+        SCOPED_TRACE(n);
+        const art::Scene now = art::frameScene(n);
+        const double blocked = art::motion::outflowBlocked(now);
+        if (blocked <= 0 || blocked >= 1 || now.coverOut > 0)
+            continue;
+        ++throttled;
+        EXPECT_LT(now.rotorAngle - art::frameScene(n - 1).rotorAngle, 0.9 * normal)
+            << "the runner keeps its speed with the flow throttled";
+        EXPECT_GT(now.power, 0) << "the power goes before the flow has stopped";
+        EXPECT_LE(now.power, 1 - blocked + 1e-9) << "more power than the flow through the runner gives";
+    }
+    EXPECT_GT(throttled, 0) << "the outlet gate is never seen throttling the flow";
 }
 
 // After the failure the operator shuts the intake gate: every run ends with it down, the conduit and
@@ -510,18 +561,20 @@ TEST(Causes, TheOutletGateActsOnlyOnceItIsInTheFlow)
 // arrows push the rotor up.
 TEST(Causes, AfterTheBreakOnlyTrappedWaterPushesUp)
 {
-    double highestOpen = 0;
-    double lowestShut = 1;
+    // The gauge's readings behind the open and the shut outlet, by frames since the break.
+    std::map<int, double> open;
+    std::map<int, double> shutIn;
     int pushing = 0;
-    for (const auto& [first, last] : accidents)
+    for (const auto& [first, last] : accidents) {
+        int broken = 0;
         for (int n = first; n <= last; ++n) {
             SCOPED_TRACE(n);
             const art::Scene now = art::frameScene(n);
             if (now.coverOut <= 0 || now.intakeClosed > 0)
                 continue;
+            broken = broken > 0 ? broken : n;
             const bool shut = now.gateClosed >= 1;
-            (shut ? lowestShut : highestOpen)
-                = shut ? std::min(lowestShut, now.pressure) : std::max(highestOpen, now.pressure);
+            (shut ? shutIn : open)[n - broken] = now.pressure;
             if (!shut) {
                 EXPECT_TRUE(art::motion::pressureArrows(now).empty())
                     << "red arrows where the water runs away through the open outlet";
@@ -531,6 +584,12 @@ TEST(Causes, AfterTheBreakOnlyTrappedWaterPushesUp)
                     << "red arrows under a rotor no longer over the water";
             }
         }
+    }
     EXPECT_GT(pushing, 0) << "the trapped water never pushes the rotor up";
-    EXPECT_GT(lowestShut, highestOpen + 0.05) << "the gauge reads no higher behind the shut outlet";
+    ASSERT_FALSE(open.empty());
+    for (const auto& [since, reading] : open) {
+        SCOPED_TRACE(since);
+        ASSERT_TRUE(shutIn.contains(since));
+        EXPECT_GT(shutIn[since], reading + 0.05) << "the gauge reads no higher behind the shut outlet";
+    }
 }

@@ -155,25 +155,34 @@ TEST(Rotors, RideOnWaterOnceLifted)
     EXPECT_GT(lifted, 0) << "no frame lifts the rotor";
 }
 
-// Torn out of its pit, the rotor takes its shaft along sheared off: the stub of it stays on the runner's
-// hub, so the shaft is seen broken, not pulled out of the runner whole.
-TEST(Rotors, LeaveTheShaftsStubOnTheRunner)
+// Torn out of its pit, the rotor shears its shaft off at its own underside: the whole shaft stays
+// standing on the runner's hub, and under the rotor lifted off it there is no piece of shaft.
+TEST(Rotors, LeaveTheirWholeShaftStandingOnTheRunner)
 {
     using namespace art::layout;
-    const double hubTop = turbineCentre.y() - 11 + 2 - 4;
-    const QPoint stub(static_cast<int>(shaftX), static_cast<int>(hubTop - shearedStub / 2));
+    const int x = static_cast<int>(shaftX);
     int lifted = 0;
     for (int n = 0; n < art::frameCount; ++n) {
         const art::Scene scene = art::frameScene(n);
-        const QRectF shaft = art::motion::shaftOutline(scene).boundingRect();
-        if (scene.rotorOut <= 0 || shaft.bottom() > hubTop - shearedStub - 2)
+        if (scene.rotorOut <= 0)
             continue;
         SCOPED_TRACE(n);
+        const QImage frame = loadFrame(n);
+        for (const double y :
+            { rotorHome.bottom() + 8, rotorHome.bottom() + shaftLength / 2, rotorHome.bottom() + shaftLength - 6 })
+            EXPECT_TRUE(nearColour(frame.pixel(x, static_cast<int>(y)), art::palette::steel))
+                << "no shaft at " << y << ": found "
+                << QColor(frame.pixel(x, static_cast<int>(y))).name().toStdString();
+        // Between the lifted rotor's underside and where the shaft was sheared.
+        const QRectF rotor = art::motion::rotorRect(scene);
+        if (rotor.bottom() > rotorHome.bottom() - 8)
+            continue;
         ++lifted;
-        EXPECT_TRUE(nearColour(loadFrame(n).pixel(stub), art::palette::steel))
-            << "found " << QColor(loadFrame(n).pixel(stub)).name().toStdString();
+        for (int y = static_cast<int>(rotor.bottom()) + 3; y < static_cast<int>(rotorHome.bottom()) - 2; ++y)
+            EXPECT_FALSE(nearColour(frame.pixel(x, y), art::palette::steel))
+                << "a piece of shaft under the rotor at " << y;
     }
-    EXPECT_GT(lifted, 0);
+    EXPECT_GT(lifted, 0) << "no frame shows the rotor lifted off its shaft";
 }
 
 // What lifts the rotor is plain: the red arrows of the water's push stand right under its bottom,

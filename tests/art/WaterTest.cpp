@@ -263,7 +263,7 @@ TEST(Water, FloodDeepensWhileTheJetsPourAndDrainsOnlyThroughAnOpenOutlet)
 
 // Water drains over several frames, never all at once: the hall, the pit and, once it has sunk to the
 // water it runs into, the conduit's surface each go down by at most a part of their depth a frame, and
-// the hall floods by degrees too.
+// the pit and the hall flood by degrees too.
 TEST(Water, DrainsOverSeveralFrames)
 {
     int draining = 0;
@@ -281,6 +281,7 @@ TEST(Water, DrainsOverSeveralFrames)
         EXPECT_LE(was.hallWater - now.hallWater, floodSill * 0.6) << "the hall drains in one frame";
         EXPECT_LE(now.hallWater - was.hallWater, floodSill * 0.6) << "the hall floods in one frame";
         EXPECT_LE(was.pitWater - now.pitWater, 0.6) << "the pit drains in one frame";
+        EXPECT_LE(now.pitWater - was.pitWater, 0.4) << "the pit fills in one or two frames";
     }
     EXPECT_GT(draining, 0) << "the conduit never drains";
 }
@@ -439,6 +440,24 @@ TEST(Water, ShutConduitStandsNoHigherThanTheFlood)
         EXPECT_GE(art::motion::conduitSurface(s), art::motion::standingLevel(s)) << "the conduit over the flood";
     }
     EXPECT_GE(shut, 4);
+}
+
+// The flood raises the gauge by just as much as it raises the water over its tap: on the start
+// picture's scale, the reading's rise over running water's is the reservoir's rise in sight.
+TEST(Water, GaugeRisesWithTheReservoir)
+{
+    using namespace art::layout;
+    const double perPixel = art::startScene().pressure / (gaugeTap.y() - normalLevel);
+    double highest = 0;
+    for (int n = 9; n <= 33 && art::frameScene(n).coverOut == 0; ++n) {
+        SCOPED_TRACE(n);
+        const art::Scene s = art::frameScene(n);
+        const double rise = s.headLevel * (normalLevel - highLevel);
+        highest = std::max(highest, rise);
+        EXPECT_NEAR((s.pressure - art::pressure::running) / perPixel, rise, 3)
+            << "the gauge does not follow the reservoir";
+    }
+    EXPECT_GT(highest, 0) << "the reservoir never rises";
 }
 
 // Cut off from the reservoir, the gauge reads the water standing over its tap on the start picture's
