@@ -385,13 +385,18 @@ QPainterPath welling(const Scene& s)
     return mound;
 }
 
+double tailLevel(const Scene& s)
+{
+    return tailWater.top() - s.tailRise;
+}
+
 double standingLevel(const Scene& s)
 {
     if (s.hallWater > 0)
         return floorY - s.hallWater;
     if (s.pitWater > 0)
         return pit.bottom() - pit.height() * s.pitWater;
-    return tailWater.top();
+    return tailLevel(s);
 }
 
 double conduitSurface(const Scene& s)
@@ -401,7 +406,7 @@ double conduitSurface(const Scene& s)
     const double full = conduitMouthY - conduitWidth / 2 - 1;
     if (s.conduitDrain <= 0)
         return full;
-    return std::min(std::lerp(full, tailWater.top(), s.conduitDrain), standingLevel(s));
+    return std::min(std::lerp(full, tailLevel(s), s.conduitDrain), standingLevel(s));
 }
 
 double spillWidth(const Scene& s)

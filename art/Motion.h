@@ -85,6 +85,8 @@ std::vector<Stream> pours(const Scene& s);
 QPainterPath bypass(const Scene& s);
 // Once the rotor is off the water, the water welling up over the whole mouth of the open pit.
 QPainterPath welling(const Scene& s);
+// The lower water's surface, raised by a flood.
+double tailLevel(const Scene& s);
 // The surface of the water the drained conduit still stands in: the flood in the hall, else the
 // water left in the pit, else the lower water.
 double standingLevel(const Scene& s);
