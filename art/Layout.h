@@ -36,7 +36,7 @@ inline constexpr QRectF hoist { damLeft + 1, damCrest - 10, 18, 10 };
 // The spillway: a shaft standing in the reservoir, its crest at the normal level, so only a flood
 // pours over it; from its foot a tunnel runs under everything into the lower water. A thin tube, as
 // it carries only the flood's excess.
-inline constexpr double spillwayX = 40;
+inline constexpr double spillwayX = 44;
 inline constexpr double spillwayBore = 6;
 inline constexpr double spillwayWall = 2;
 inline constexpr double spillwayTunnelY = 389;

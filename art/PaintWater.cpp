@@ -4,6 +4,7 @@
 #include "art/Painting.h"
 #include "art/Palette.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QPainter>
@@ -119,10 +120,12 @@ void spillway(QPainter& p, const Scene& s)
     if (!running)
         return;
     // The sheet pouring over the crest on both sides into the shaft.
+    // No deeper than the water standing over the crest.
+    const double top = std::max(std::lerp(normalLevel, highLevel, s.headLevel) + 1, normalLevel - 5);
     p.setPen(QPen(palette::waterMark, 2, Qt::SolidLine, Qt::RoundCap));
     for (const double side : { -1.0, 1.0 }) {
-        QPainterPath pour({ spillwayX + side * (flare + 4), normalLevel - 5 });
-        pour.quadTo({ spillwayX + side * 2, normalLevel - 5 }, { spillwayX + side * 1.5, normalLevel + 8 });
+        QPainterPath pour({ spillwayX + side * (flare + 3), top });
+        pour.quadTo({ spillwayX + side * 2, top }, { spillwayX + side * 1.5, normalLevel + 8 });
         p.strokePath(pour, p.pen());
     }
     flowMarks(p, way, s.spillwayPhase, s.spillwayFlow);
