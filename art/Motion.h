@@ -61,6 +61,8 @@ double pressureArrowStrength(const Scene& s);
 inline constexpr double plainlyDark = 0.5;
 // In the frame the cover breaks loose its halves are still over the opening, lifted off their seat.
 bool coverOverOpening(const Scene& s);
+// The reservoir's surface.
+double reservoirLevel(const Scene& s);
 std::vector<QPolygonF> levelArrows(const Scene& s);
 // The flood's rain, falling from under its tag at the top left into the reservoir.
 inline constexpr QRectF rainCloud { 2, 4, 68, 18 };

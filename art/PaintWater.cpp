@@ -119,9 +119,8 @@ void spillway(QPainter& p, const Scene& s)
     p.strokePath(way, QPen(running ? palette::water : palette::emptyPipe, spillwayBore, Qt::SolidLine, Qt::FlatCap));
     if (!running)
         return;
-    // The sheet pouring over the crest on both sides into the shaft.
-    // No deeper than the water standing over the crest.
-    const double top = std::max(std::lerp(normalLevel, highLevel, s.headLevel) + 1, normalLevel - 5);
+    // The sheet pouring over the crest on both sides into the shaft, no deeper than the water over it.
+    const double top = std::max(motion::reservoirLevel(s) + 1, normalLevel - 5);
     p.setPen(QPen(palette::waterMark, 2, Qt::SolidLine, Qt::RoundCap));
     for (const double side : { -1.0, 1.0 }) {
         QPainterPath pour({ spillwayX + side * (flare + 3), top });

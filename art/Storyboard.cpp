@@ -22,7 +22,7 @@ constexpr double normalRotorStep = 360.0 / 8 / 4;
 // The cover-ejection tail repeats every 7 frames: whole periods in 7 steps.
 constexpr double tailFlowStep = 2.0 / 7;
 constexpr double tailSprayStep = 1.0 / 7;
-// How far the flood raises the lower water, pixels: plainly, yet under the outflow channel's roof.
+// How far the flood raises the lower water, pixels: plainly, yet a small share of its depth.
 constexpr double floodedTail = 6;
 
 // The runner's speed, as a share of normal, in the frames after the last one in which water drove
