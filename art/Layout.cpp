@@ -133,6 +133,17 @@ QPainterPath spillPath()
     return path;
 }
 
+QPainterPath spillwayPath()
+{
+    QPainterPath path({ spillwayX, normalLevel });
+    path.lineTo(spillwayX, spillwayTunnelY);
+    // It comes up through the river's bed well out from the bank, clear of the outflow's mouth.
+    const double outlet = tailWater.left() + 50;
+    path.lineTo(outlet, spillwayTunnelY);
+    path.lineTo(outlet, groundTop - 1);
+    return path;
+}
+
 std::vector<QRectF> statorBlocks()
 {
     constexpr double gap = 3;

@@ -33,6 +33,14 @@ inline constexpr double intakeWidth = 14;
 inline constexpr double intakeHeight = 40;
 inline constexpr QRectF hoist { damLeft + 1, damCrest - 10, 18, 10 };
 
+// The spillway: a shaft standing in the reservoir, its crest at the normal level, so only a flood
+// pours over it; from its foot a tunnel runs under everything into the lower water. A thin tube, as
+// it carries only the flood's excess.
+inline constexpr double spillwayX = 44;
+inline constexpr double spillwayBore = 6;
+inline constexpr double spillwayWall = 2;
+inline constexpr double spillwayTunnelY = 389;
+
 // Machine hall: walls up to the springing of the arch, the arch above.
 inline constexpr double floorY = 210;
 inline constexpr QRectF hall { 190, 110, 280, 100 };
@@ -127,6 +135,8 @@ QPainterPath waterRoom();
 
 // The flood running out of the door and down into the tail water.
 QPainterPath spillPath();
+// The spillway's way from its crest down the shaft and through the tunnel up into the lower water.
+QPainterPath spillwayPath();
 // The generator's stator either side of the rotor at home, a narrow air gap from its poles, and the
 // walls of the steel housing round the pit: what the cover's halves pass behind on their way out.
 std::vector<QRectF> statorBlocks();

@@ -269,11 +269,16 @@ std::vector<QPolygonF> pressureArrows(const Scene& s)
     return { upArrow(shaftX - 30, foot, tip, strength), upArrow(shaftX + 30, foot, tip, strength) };
 }
 
+double reservoirLevel(const Scene& s)
+{
+    return std::lerp(normalLevel, highLevel, s.headLevel);
+}
+
 std::vector<QPolygonF> levelArrows(const Scene& s)
 {
     if (s.levelRise <= 0)
         return {};
-    const double level = std::lerp(normalLevel, highLevel, s.headLevel);
+    const double level = reservoirLevel(s);
     // Left of «Паводок»'s leader, with a gap, so the two never read as one mark.
     return { upArrow(24, level + 16, level - 12, 0.6) };
 }
@@ -283,7 +288,7 @@ std::vector<QLineF> rain(const Scene& s)
     std::vector<QLineF> streaks;
     if (s.inflow <= 0)
         return streaks;
-    const double level = std::lerp(normalLevel, highLevel, s.headLevel);
+    const double level = reservoirLevel(s);
     constexpr double fall = 30;
     // Clear of the level's arrow in the middle.
     constexpr std::array columns { 9.0, 16.0, 23.0, 46.0, 53.0 };
@@ -385,13 +390,18 @@ QPainterPath welling(const Scene& s)
     return mound;
 }
 
+double tailLevel(const Scene& s)
+{
+    return tailWater.top() - s.tailRise;
+}
+
 double standingLevel(const Scene& s)
 {
     if (s.hallWater > 0)
         return floorY - s.hallWater;
     if (s.pitWater > 0)
         return pit.bottom() - pit.height() * s.pitWater;
-    return tailWater.top();
+    return tailLevel(s);
 }
 
 double conduitSurface(const Scene& s)
@@ -401,7 +411,7 @@ double conduitSurface(const Scene& s)
     const double full = conduitMouthY - conduitWidth / 2 - 1;
     if (s.conduitDrain <= 0)
         return full;
-    return std::min(std::lerp(full, tailWater.top(), s.conduitDrain), standingLevel(s));
+    return std::min(std::lerp(full, tailLevel(s), s.conduitDrain), standingLevel(s));
 }
 
 double spillWidth(const Scene& s)

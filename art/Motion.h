@@ -61,6 +61,8 @@ double pressureArrowStrength(const Scene& s);
 inline constexpr double plainlyDark = 0.5;
 // In the frame the cover breaks loose its halves are still over the opening, lifted off their seat.
 bool coverOverOpening(const Scene& s);
+// The reservoir's surface.
+double reservoirLevel(const Scene& s);
 std::vector<QPolygonF> levelArrows(const Scene& s);
 // The flood's rain, falling from under its tag at the top left into the reservoir.
 inline constexpr QRectF rainCloud { 2, 4, 68, 18 };
@@ -85,6 +87,8 @@ std::vector<Stream> pours(const Scene& s);
 QPainterPath bypass(const Scene& s);
 // Once the rotor is off the water, the water welling up over the whole mouth of the open pit.
 QPainterPath welling(const Scene& s);
+// The lower water's surface, raised by a flood.
+double tailLevel(const Scene& s);
 // The surface of the water the drained conduit still stands in: the flood in the hall, else the
 // water left in the pit, else the lower water.
 double standingLevel(const Scene& s);

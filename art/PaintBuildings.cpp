@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "art/Layout.h"
+#include "art/Motion.h"
 #include "art/Painting.h"
 #include "art/Palette.h"
 
@@ -54,8 +55,7 @@ void hillAndDam(QPainter& p)
 
 void tailWater(QPainter& p, const Scene& s)
 {
-    QPainterPath water
-        = waves(layout::tailWater.left(), layout::tailWater.right(), layout::tailWater.top(), s.tailPhase);
+    QPainterPath water = waves(layout::tailWater.left(), layout::tailWater.right(), motion::tailLevel(s), s.tailPhase);
     water.lineTo(layout::tailWater.bottomRight());
     water.lineTo(layout::tailWater.bottomLeft());
     water.closeSubpath();

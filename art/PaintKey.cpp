@@ -89,11 +89,13 @@ void power(QPainter& p, const Scene& s)
     p.setPen(QPen(palette::outline, 3, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(
         QPointF(powerSign.center().x(), sign.bottom()), QPointF(powerSign.center().x(), archTop - archPen / 2 + 1));
-    outlined(p, on ? palette::powerSign : palette::labelBox, 1);
+    outlined(p, mix(palette::labelBox, palette::powerSign, s.power), 1);
     p.drawRoundedRect(sign, 3, 3);
     const QRectF bolt(sign.left() + 6, sign.top() + 3, 12, powerSign.height() - 6);
     p.setPen(QPen(palette::outline, 1));
-    p.setBrush(on ? mix(palette::powerSign, palette::power, std::clamp(s.power, 0.3, 1.0)) : palette::labelBox);
+    // Bolt and line dim with the power: a throttled flow reads as less power, not as none.
+    const QColor live = mix(palette::hallWall, palette::power, s.power);
+    p.setBrush(on ? mix(palette::labelBox, palette::power, s.power) : palette::labelBox);
     p.drawPolygon(lightning(bolt));
     p.setPen(palette::labelText);
     p.drawText(sign.adjusted(bolt.width() + 8, 0, 0, 0), Qt::AlignCenter, text);
@@ -102,7 +104,7 @@ void power(QPainter& p, const Scene& s)
     const double y = powerSign.center().y();
     const double pylon = legend.left() - 14;
     const double end = pylon - 7;
-    p.setPen(QPen(on ? palette::power : palette::hallWall, 2.5));
+    p.setPen(QPen(live, 2.5));
     if (on) {
         p.drawLine(QPointF(powerSign.right(), y), QPointF(end - 6, y));
     } else {
@@ -113,7 +115,7 @@ void power(QPainter& p, const Scene& s)
         p.drawLine(QPointF(gap + 6, y), QPointF(end - 6, y));
     }
     p.setPen(QPen(palette::outline, 1));
-    p.setBrush(on ? palette::power : palette::hallWall);
+    p.setBrush(live);
     p.drawPolygon(QPolygonF { { end - 8, y - 5 }, { end, y }, { end - 8, y + 5 } });
     p.setPen(QPen(palette::outline, 1.2));
     p.setBrush(Qt::NoBrush);

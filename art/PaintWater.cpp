@@ -4,6 +4,7 @@
 #include "art/Painting.h"
 #include "art/Palette.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QPainter>
@@ -103,10 +104,37 @@ void spout(QPainter& p, const motion::Stream& jet, const QColor& colour)
     }
 }
 
+// The spillway's shaft stands in the reservoir on a flared crest; empty while the reservoir keeps
+// its normal level, running with the flood's excess over it.
+void spillway(QPainter& p, const Scene& s)
+{
+    const double flare = spillwayBore / 2 + spillwayWall + 4;
+    outlined(p, palette::concrete, 1);
+    p.drawPolygon(QPolygonF { { spillwayX - flare, normalLevel }, { spillwayX + flare, normalLevel },
+        { spillwayX + flare - 4, normalLevel + 6 }, { spillwayX + flare - 4, reservoirBed },
+        { spillwayX - flare + 4, reservoirBed }, { spillwayX - flare + 4, normalLevel + 6 } });
+    const QPainterPath way = spillwayPath();
+    p.strokePath(way, QPen(palette::outline, spillwayBore + 2 * spillwayWall, Qt::SolidLine, Qt::FlatCap));
+    const bool running = s.spillwayFlow > 0;
+    p.strokePath(way, QPen(running ? palette::water : palette::emptyPipe, spillwayBore, Qt::SolidLine, Qt::FlatCap));
+    if (!running)
+        return;
+    // The sheet pouring over the crest on both sides into the shaft, no deeper than the water over it.
+    const double top = std::max(motion::reservoirLevel(s) + 1, normalLevel - 5);
+    p.setPen(QPen(palette::waterMark, 2, Qt::SolidLine, Qt::RoundCap));
+    for (const double side : { -1.0, 1.0 }) {
+        QPainterPath pour({ spillwayX + side * (flare + 3), top });
+        pour.quadTo({ spillwayX + side * 2, top }, { spillwayX + side * 1.5, normalLevel + 8 });
+        p.strokePath(pour, p.pen());
+    }
+    flowMarks(p, way, s.spillwayPhase, s.spillwayFlow);
+}
+
 } // namespace
 
 void drawWaterways(QPainter& p, const Scene& s)
 {
+    spillway(p, s);
     conduit(p, s);
     outflow(p, s);
 

@@ -56,8 +56,14 @@ struct Scene {
     double hallWater = 0;
     // The door in the right wall, shut until the flood has pushed it open.
     bool doorOpen = false;
-    // Position of the waves on the lower water, which flows on whatever the unit does.
+    // Position of the waves on the lower water, which flows on whatever the unit does; and how far,
+    // pixels, the flood and the spillway's water raise it.
     double tailPhase = 0;
+    double tailRise = 0;
+    // The reservoir's water over the spillway's crest pouring down it into the lower water: 0 none,
+    // 1 the full flood; and the position of its marks, in marks.
+    double spillwayFlow = 0;
+    double spillwayPhase = 0;
 };
 
 } // namespace art

@@ -22,6 +22,8 @@ constexpr double normalRotorStep = 360.0 / 8 / 4;
 // The cover-ejection tail repeats every 7 frames: whole periods in 7 steps.
 constexpr double tailFlowStep = 2.0 / 7;
 constexpr double tailSprayStep = 1.0 / 7;
+// How far the flood raises the lower water, pixels: plainly, yet a small share of its depth.
+constexpr double floodedTail = 6;
 
 // The runner's speed, as a share of normal, in the frames after the last one in which water drove
 // it. Both accidents run it down alike, each step plainly seen, so the heavy rotor reads as coasting
@@ -210,6 +212,11 @@ Scene coverEjection(int n)
     s.rotorAngle += travelled(8, n, [&](int k) { return normalRotorStep * speed(k); });
     s.headLevel = level(n);
     s.levelRise = rise(level, n);
+    // Whatever stands over the normal level pours down the spillway, and with the flood itself it
+    // raises the lower water.
+    s.spillwayFlow = s.headLevel;
+    s.spillwayPhase = travelled(10, n, [](int) { return tailFlowStep; });
+    s.tailRise = floodedTail * s.headLevel;
     // The rain is as heavy as the rise it feeds: light as it sets in and as it dies away.
     s.inflow = level(n) > level(n - 1) ? std::clamp(8 * (level(n) - level(n - 1)), 0.1, 1.0) : 0;
     s.boltsBroken = boltsBroken(n, failure);

@@ -10,6 +10,7 @@
 #include "support/CaseName.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <ostream>
@@ -126,6 +127,16 @@ TEST(Stills, SeatedCoverHalvesArePlain)
 
 // The line from the power sign to the grid runs whole while current goes out, and stands broken by an
 // open switch in every frame that sends none: the picture shows why the current is lost.
+// The line to the grid as bright as the power it carries: grey with none, the power's yellow at full.
+QColor liveLine(double power)
+{
+    const QColor off = art::palette::hallWall;
+    const QColor on = art::palette::power;
+    return QColor::fromRgbF(static_cast<float>(std::lerp(off.redF(), on.redF(), power)),
+        static_cast<float>(std::lerp(off.greenF(), on.greenF(), power)),
+        static_cast<float>(std::lerp(off.blueF(), on.blueF(), power)));
+}
+
 TEST(Pictures, GridLineBreaksOnlyWhileNoCurrentGoesOut)
 {
     const QRectF sign = art::layout::powerSign;
@@ -134,7 +145,7 @@ TEST(Pictures, GridLineBreaksOnlyWhileNoCurrentGoesOut)
         SCOPED_TRACE(n);
         const art::Scene s = art::frameScene(n);
         const QImage frame = loadFrame(n);
-        const QColor line = s.power > 0 ? art::palette::power : art::palette::hallWall;
+        const QColor line = liveLine(s.power);
         int gap = 0;
         int widest = 0;
         for (int x = static_cast<int>(sign.right()) + 3; x < static_cast<int>(art::layout::legend.left()) - 32; ++x) {
@@ -146,6 +157,38 @@ TEST(Pictures, GridLineBreaksOnlyWhileNoCurrentGoesOut)
         } else {
             EXPECT_GE(widest, 5) << "no current goes out, yet the line runs whole";
         }
+    }
+}
+
+// How yellow a pixel is: the power's colour is high, grey and white are near nothing.
+int yellowness(QRgb pixel)
+{
+    return (qRed(pixel) + qGreen(pixel)) / 2 - qBlue(pixel);
+}
+
+// The sign's bolt and its line to the grid fade with the power: full power, a flow throttled by the
+// outlet gate, none; each plainly dimmer than the one before.
+TEST(Pictures, PowerSignDimsWithThePower)
+{
+    const std::array frames { 36, 37, 38 };
+    const QRectF sign = art::layout::powerSign;
+    std::vector<std::pair<int, int>> brightness;
+    for (const int n : frames) {
+        const QImage frame = loadFrame(n);
+        int bolt = -255;
+        for (int y = static_cast<int>(sign.top()) + 3; y < static_cast<int>(sign.bottom()) - 3; ++y)
+            for (int x = static_cast<int>(sign.left()) + 6; x < static_cast<int>(sign.left()) + 18; ++x)
+                bolt = std::max(bolt, yellowness(frame.pixel(x, y)));
+        const int line
+            = yellowness(frame.pixel(static_cast<int>(sign.right()) + 20, static_cast<int>(sign.center().y())));
+        brightness.emplace_back(bolt, line);
+    }
+    ASSERT_GT(art::frameScene(frames[1]).power, 0.2);
+    ASSERT_LT(art::frameScene(frames[1]).power, 0.8);
+    for (std::size_t i = 1; i < brightness.size(); ++i) {
+        SCOPED_TRACE(frames[i]);
+        EXPECT_LT(brightness[i].first, brightness[i - 1].first - 40) << "the bolt does not dim with the power";
+        EXPECT_LT(brightness[i].second, brightness[i - 1].second - 40) << "the grid line does not dim with the power";
     }
 }
 

@@ -253,7 +253,7 @@ TEST(Water, FloodDeepensWhileTheJetsPourAndDrainsOnlyThroughAnOpenOutlet)
         if (run.drains) {
             EXPECT_EQ(before.hallWater, 0) << "the flood stays in the hall with the outlet open";
             EXPECT_EQ(before.pitWater, 0) << "the pit stays full with the outlet open";
-            EXPECT_EQ(art::motion::conduitSurface(before), art::layout::tailWater.top())
+            EXPECT_EQ(art::motion::conduitSurface(before), art::motion::tailLevel(before))
                 << "the conduit does not drain to the lower water";
         } else {
             EXPECT_GE(before.hallWater, floodSill) << "the run ends before the flood reaches the door";
@@ -585,4 +585,78 @@ TEST(Water, FloodOverTheOutletGatesFrameHoldsStill)
         EXPECT_EQ(changed, 0) << "pixels of the flooded frame change while the flood stands still";
     }
     EXPECT_GE(compared, 5);
+}
+
+namespace {
+
+// Where the spillway's tunnel runs under the hall, and what it shows there.
+bool spillwayRuns(const QImage& frame)
+{
+    const int y = static_cast<int>(spillwayTunnelY);
+    for (int x = 200; x < 480; ++x)
+        if (isWater(frame.pixel(x, y)))
+            return true;
+    return false;
+}
+
+QImage tunnelStrip(const QImage& frame)
+{
+    return frame.copy(QRect(200, static_cast<int>(spillwayTunnelY) - 2, 280, 5));
+}
+
+} // namespace
+
+// Only a reservoir over its normal level pours down the spillway, from the flood's rise on through the
+// loop that ends the high-water run; normal running and standing water leave it dry.
+TEST(Water, SpillwayRunsOnlyWhileTheReservoirStandsHigh)
+{
+    for (int n = 0; n < art::frameCount; ++n) {
+        SCOPED_TRACE(n);
+        const art::Scene s = art::frameScene(n);
+        EXPECT_EQ(s.spillwayFlow > 0, s.headLevel > 0) << "the spillway runs with the reservoir at its normal level";
+        EXPECT_EQ(spillwayRuns(loadFrame(n)), s.spillwayFlow > 0) << "the tunnel shows otherwise";
+    }
+    EXPECT_GT(art::frameScene(app::frames::HighWaterLast).spillwayFlow, 0.9) << "the flood's loop shows no overflow";
+    EXPECT_EQ(art::startScene().spillwayFlow, 0);
+}
+
+// The spillway's water moves one even step a frame, and over the high-water loop by whole marks, so
+// its last frame leads on to the first as any other step does; the pictures change with it.
+TEST(Water, SpillwayMovesEvenlyRoundTheFloodsLoop)
+{
+    const int first = app::frames::HighWaterRepeatFirst;
+    const int last = app::frames::HighWaterLast;
+    double step = 0;
+    for (int n = 12; n <= last; ++n) {
+        SCOPED_TRACE(n);
+        const double now = art::frameScene(n).spillwayPhase - art::frameScene(n - 1).spillwayPhase;
+        if (step == 0)
+            step = now;
+        EXPECT_NEAR(now, step, 1e-9) << "an uneven step";
+    }
+    EXPECT_GT(step, 0.1) << "the marks barely move";
+    const double round = art::frameScene(last).spillwayPhase + step - art::frameScene(first).spillwayPhase;
+    EXPECT_NEAR(round, std::round(round), 1e-9) << "the loop's seam jumps";
+    for (int n = first + 1; n <= last; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_NE(tunnelStrip(loadFrame(n)), tunnelStrip(loadFrame(n - 1))) << "the spillway stands still";
+    }
+}
+
+// The flood raises the lower water plainly, from its rise on and all through the loop, and only then.
+TEST(Water, LowerWaterRisesInTheFlood)
+{
+    const struct {
+        int frame;
+        bool risen;
+    } cases[] { { 1, false }, { 8, false }, { 16, true }, { 27, true }, { 30, true }, { 33, true }, { 40, false },
+        { 68, false } };
+    const QPoint above(static_cast<int>(tailWater.right()) - 10, static_cast<int>(tailWater.top()) - 4);
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.frame);
+        EXPECT_EQ(isWater(loadFrame(row.frame).pixel(above)), row.risen);
+    }
+    EXPECT_EQ(art::frameScene(app::frames::HighWaterLast).tailRise,
+        art::frameScene(app::frames::HighWaterRepeatFirst).tailRise)
+        << "the lower water jumps at the loop's seam";
 }
