@@ -156,6 +156,9 @@ std::vector<Tag> tags(const Scene& s)
     const double outletY = mistaken ? 170 + (tagCard({ outlet, "", {}, {} }).height() - closing.height()) / 2 : 170;
     std::vector<Tag> all {
         { "Верхний бьеф", "reservoir", { 22, 150 }, { 60, 196 } },
+        // Dry or pouring, the shaft in the reservoir is named: a tube down into the ground and under the hall
+        // reads as a fault of the drawing until a student knows it takes a flood's excess away.
+        { "Водосброс", "spillway", { spillwayX + spillwayBore / 2 + spillwayWall, 330 }, { 100, 330 } },
         // Coming down in an accident, with nothing in sight lowering it, it says it is shut off in an
         // emergency; its card stands low enough for that third line, so it does not move.
         { "Входной затвор\n" + gateState(s.intakeClosed) + (closingInAccident ? "\nаварийно" : ""), "intake gate",

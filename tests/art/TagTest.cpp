@@ -114,7 +114,7 @@ TEST(Tags, SpeakRussian)
 TEST(Tags, NameEveryPartInSight)
 {
     const QStringList always { "reservoir", "intake gate", "conduit", "gauge", "rotor", "generator", "cover", "turbine",
-        "outlet gate", "tail water" };
+        "outlet gate", "tail water", "spillway" };
     for (const auto& [picture, scene] : everyPicture()) {
         SCOPED_TRACE(picture);
         QStringList named;
