@@ -21,7 +21,7 @@ constexpr double doorSwing = 18;
 
 void reservoir(QPainter& p, const Scene& s)
 {
-    const double level = std::lerp(normalLevel, highLevel, s.headLevel);
+    const double level = motion::reservoirLevel(s);
     p.setPen(Qt::NoPen);
     p.setBrush(palette::water);
     p.drawRect(QRectF(QPointF(0, level), QPointF(damLeft + 1, reservoirBed)));

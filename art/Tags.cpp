@@ -192,7 +192,7 @@ std::vector<Tag> tags(const Scene& s)
     // Named from the first streak of rain on, on the risen water itself, for as long as it stands high;
     // the leader runs down between the rain's streaks, right of the rising arrow.
     if (s.inflow > 0 || s.headLevel > 0)
-        all.push_back({ "Паводок", "rain", { 40, std::lerp(normalLevel, highLevel, s.headLevel) + 1 }, { 42, 15 } });
+        all.push_back({ "Паводок", "rain", { 40, motion::reservoirLevel(s) + 1 }, { 42, 15 } });
     // The surge of the outlet shut on running water is named beside the gauge that shows it, under its
     // limit's card, for as long as it holds the reading over the limit; the card reads as the dial's own.
     // Its cause in a few words: the bare term tells a student nothing of why the needle leaps.
