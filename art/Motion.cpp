@@ -19,29 +19,24 @@ using namespace layout;
 
 namespace {
 
-// Where a cover half is at each seventh of its flight; the runs key the flight to whole sevenths, one
-// a frame, so no step is longer than about 33 pixels or 45 degrees. Torn off its seat, each half is
-// lifted whole, both ends well off the seat, as it starts to turn about its middle; it turns on edge to
-// pass the rotor in the gap beside it and is thrown up out of the pit on the jets. The floor left of
-// the pit is too narrow for it to lie on, and leaning on the hall's wall under the gauge it read as
-// part of the gauge's line: the left half turns over and falls back into the pit, to lie flat on the
-// pit's floor beside the opening, its middle over the floor.
-constexpr std::array<Pose, 8> leftFlight { { { 271, 293, 0 }, { 267, 277, -15 }, { 250, 250, -42 }, { 244, 218, -78 },
-    { 237, 185, -92 }, { 243, 218, -122 }, { 254, 249, -150 }, { 255, 281, -180 } } };
-// The right half turns on over and lands flat between the pit and the outlet gate's frame, touching
-// neither.
-constexpr std::array<Pose, 8> rightFlight { { { 329, 293, 0 }, { 333, 277, 15 }, { 351, 250, 42 }, { 356, 220, 78 },
-    { 366, 196, 112 }, { 382, 196, 145 }, { 392, 200, 168 }, { 397, 204.5, 180 } } };
+// Where the left half is at each seventh of its way, the right one its mirror image across the shaft; the
+// runs key the way to whole sevenths, one a frame. The generator stands right over the cover, so the
+// halves torn off their seat can go no further than the room under it: each is lifted whole off the
+// seat up to the stator's underside, then tips its outer end up into the gap between the stator and the pit's wall,
+// where the water rushes past it, until it jams there, tilted, its top against the stator's underside and its foot on
+// the seat's lip by the opening. Jammed at the sides, it leaves the rotor's way up free.
+constexpr std::array<Pose, 8> coverFlight { { { 271, 293, 0 }, { 267, 281, -4 }, { 262, 277, -1 }, { 255.4, 279.1, 26 },
+    { 255.4, 279.1, 26 }, { 255.4, 279.1, 26 }, { 255.4, 279.1, 26 }, { 255.4, 279.1, 26 } } };
 
 // The rotor's way out and back, one key a frame, as one throw: the water drives it straight up, slowing
 // as the column's push gives out; off the top of the water it tips at once as it coasts on up until it
 // clears the floor, its name still fitting between it and the gauge's limit card, and falls back into
-// its pit ever faster, too wide for it to wedge across, to come to rest crooked: one corner on the
-// cover's seat, its underside just over the jagged top of the shaft it left standing. The floor beside
-// the pit has no room for it.
+// its pit, too wide for it to wedge across, to come to rest crooked: its lowest corner on the right
+// half jammed under the stator, its underside over the jagged top of the shaft it left standing. The
+// floor beside the pit has no room for it.
 constexpr std::array<Pose, rotorKeys> rotorFlight { { { 300, 245, 0 }, { 300, 230, 0 }, { 300, 216, 0 },
     { 300, 204, 0 }, { 300, 194, 0 }, { 301, 188, 1 }, { 303, 184.5, 2 }, { 307, 194, 7 }, { 311.5, 210, 13 },
-    { 316.5, 228, 17.5 }, { 322.4, 249, 22 } } };
+    { 316.5, 228, 17.5 }, { 316.4, 233.9, 22 } } };
 // While upright the rotor rides on the water rising under it.
 constexpr double ridingKeys = 4;
 
@@ -82,17 +77,21 @@ QPolygonF upArrow(double x, double bottom, double tip, double strength)
         { x + half, neck }, { x + half, bottom } };
 }
 
-// Up from the turbine through the opening the cover left, up the pit's wall and over the
-// hall floor. `reach` scales the arch, so a fan of them spreads.
+// Up from the turbine through the opening the cover left and up the pit's wall past the jammed half;
+// the right one arches on over the hall floor. `reach` scales the arch, so a fan of them spreads.
 QPainterPath jetPath(int side, double spray, double reach)
 {
     const double gap = shaftX + side * (pit.width() / 2 - 6);
-    // The left one falls back close to the pit's edge.
-    const double across = side * (side < 0 ? 4 + 7 * spray : 6 + 16 * spray) * reach;
-    // The left jet arches lower, so it stays under the gauge on the wall beside it.
-    const double rise = (26 + 54 * spray) * reach * (side < 0 ? 0.7 : 1);
     QPainterPath path({ shaftX + side * 30, throat.bottom() });
     path.quadTo({ gap, throat.top() }, { gap, pit.bottom() - 12 });
+    // The left one wells up its gap only to the pit's mouth, under the gauge and the cover's name
+    // standing over it, where it runs off into the flood.
+    if (side < 0) {
+        path.lineTo(gap, floorY + 6);
+        return path;
+    }
+    const double across = (6 + 16 * spray) * reach;
+    const double rise = (26 + 54 * spray) * reach;
     path.lineTo(gap, floorY);
     path.quadTo({ gap + 0.3 * across, floorY - 2 * rise }, { gap + across, floorY });
     return path;
@@ -206,7 +205,8 @@ std::array<Pose, 2> coverPoses(const Scene& s)
     const double crack = s.coverOut == 0 ? s.coverCrack : 0;
     // Cracking, each half turns up about its outer end, opening a gap at the middle.
     const double turn = std::asin(crack / coverLength) * 180 / std::numbers::pi;
-    std::array poses { poseAt(leftFlight, s.coverOut), poseAt(rightFlight, s.coverOut) };
+    const Pose left = poseAt(coverFlight, s.coverOut);
+    std::array poses { left, Pose { 2 * shaftX - left.x, left.y, -left.angle } };
     poses[0].angle -= turn;
     poses[1].angle += turn;
     for (Pose& pose : poses)
@@ -228,7 +228,7 @@ std::array<QPointF, boltCount> boltsAt(const Scene& s)
 
 bool coverOverOpening(const Scene& s)
 {
-    return s.coverOut > 0 && s.coverOut * static_cast<double>(leftFlight.size() - 1) <= 1;
+    return s.coverOut > 0 && s.coverOut * static_cast<double>(coverFlight.size() - 1) <= 1;
 }
 
 double pressureArrowStrength(const Scene& s)
@@ -323,18 +323,12 @@ std::vector<QPointF> drops(const Scene& s)
     std::vector<QPointF> at;
     if (s.spray <= 0)
         return at;
-    for (const int side : { -1, 1 }) {
-        const QPainterPath jet = jetPath(side, s.spray, 1);
-        for (int i = 0; i < perJet; ++i) {
-            // Only the arch above the floor throws drops off.
-            const double t = 0.55 + 0.45 * fraction(s.sprayPhase + static_cast<double>(i) / perJet);
-            const double out = 10 * s.spray * std::sin(std::numbers::pi * (t - 0.55) / 0.45);
-            const QPointF drop = jet.pointAtPercent(t) + QPointF(side * out, -out / 2);
-            // None is thrown up against the gauge's dial, where it would seem to touch or pass behind it.
-            const QPointF off = drop - gaugeCentre;
-            if (std::hypot(off.x(), off.y()) > gaugeRadius + 7 + dropRadius)
-                at.push_back(drop);
-        }
+    // Only the right one arches over the floor, and only its arch throws drops off.
+    const QPainterPath jet = jetPath(1, s.spray, 1);
+    for (int i = 0; i < perJet; ++i) {
+        const double t = 0.55 + 0.45 * fraction(s.sprayPhase + static_cast<double>(i) / perJet);
+        const double out = 10 * s.spray * std::sin(std::numbers::pi * (t - 0.55) / 0.45);
+        at.push_back(jet.pointAtPercent(t) + QPointF(out, -out / 2));
     }
     return at;
 }

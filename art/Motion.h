@@ -45,7 +45,7 @@ QPolygonF shaftOutline(const Scene& s);
 
 // The two halves of the cover.
 std::array<Pose, 2> coverPoses(const Scene& s);
-// The halves close round the shaft, and one fits on the floor between the pit and the outlet gate.
+// The halves close round the shaft, and each fits tilted in the room under the stator beside it.
 inline constexpr double coverLength = 48;
 inline constexpr double coverThickness = 10;
 QPolygonF coverHalf(const Pose& pose);

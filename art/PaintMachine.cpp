@@ -109,15 +109,8 @@ void drawRotor(QPainter& p, const Scene& s)
 
 void drawCover(QPainter& p, const Scene& s)
 {
-    // Thrown out past the generator, the halves pass behind its stator and housing in the cut-away:
-    // in front of them they would read as passing through steel.
-    QPainterPath picture;
-    picture.addRect(QRectF(0, 0, width, height));
-    p.save();
-    p.setClipPath(picture.subtracted(housing()));
     for (const motion::Pose& pose : motion::coverPoses(s))
         coverHalf(p, pose);
-    p.restore();
     if (s.coverOut == 0)
         bolts(p, s);
 }

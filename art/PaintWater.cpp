@@ -173,24 +173,9 @@ void drawJets(QPainter& p, const Scene& s)
         housingWalls(p);
 }
 
-namespace {
-
-// The cover's halves lying under water show through it: the water's light tint over them, so they
-// read as under water, still in the key's steel and yellow rather than a greenish mix.
-void halvesUnder(QPainter& p, const QPainterPath& halves, const QPainterPath& water)
-{
-    QColor tint = mix(palette::water, Qt::white, 0.55);
-    tint.setAlpha(100);
-    p.setPen(Qt::NoPen);
-    p.setBrush(tint);
-    p.drawPath(water.intersected(halves));
-}
-
-} // namespace
-
 void drawHallFlood(QPainter& p, const Scene& s)
 {
-    if (s.pitWater <= 0 && s.hallWater <= 0)
+    if (s.hallWater <= 0)
         return;
     QPainterPath halves;
     QPainterPath outletGate;
@@ -200,15 +185,6 @@ void drawHallFlood(QPainter& p, const Scene& s)
         if (part.name == "outlet gate")
             outletGate = part.area;
     }
-    // A half that fell back into the flooded pit lies under its water.
-    if (s.pitWater > 0) {
-        QPainterPath pitWater;
-        pitWater.addRect(QRectF(QPointF(pit.left(), pit.bottom() - pit.height() * s.pitWater), pit.bottomRight()));
-        // It passes behind the stator and the housing's walls, and so does its tint.
-        halvesUnder(p, halves, pitWater.subtracted(housing()));
-    }
-    if (s.hallWater <= 0)
-        return;
     const double left = hall.left() + wallThickness;
     const double right = hall.right() - wallThickness;
     QPainterPath water = waves(left, right, floorY - s.hallWater, s.sprayPhase);
@@ -235,8 +211,9 @@ void drawHallFlood(QPainter& p, const Scene& s)
     colour.setAlpha(150);
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
+    // Steel under water keeps its own colour, the halves as the rotor: a tint over the one and not the
+    // other made the halves read as another stuff.
     p.drawPath(water.subtracted(halves));
-    halvesUnder(p, halves, water);
 
     const double spill = motion::spill(s);
     if (spill > 0) {

@@ -100,15 +100,16 @@ std::optional<Tag> coverTag(const Scene& s, const std::vector<Tag>& others)
     QPainterPath floor;
     floor.addRect(QRectF(QPointF(foundation.left(), floorY), QPointF(pit.left(), floorY + 7)));
     floor.addRect(QRectF(QPointF(pit.right(), floorY), QPointF(foundation.right(), floorY + 7)));
-    // Loose, the leader drops past the rotor's right side to the half lying between the pit and the
-    // outlet gate; a leader to the other half would cross the rotor's name once the rotor has been flung out.
-    const QPointF place = s.coverOut > 0 ? QPointF(372, 80) : QPointF(232, 192);
+    // Seated or jammed in the pit, the cover stays by its name; only the leader follows a half. Loose, the
+    // card stands back a step from the pit, clear of the rotor's way up past it.
+    const QPointF place = s.coverOut > 0 ? QPointF(222, 192) : QPointF(232, 192);
     QPainterPath card;
     card.addRect(tagCard({ coverName, "cover", place, place }));
-    // The middle of a half first, then from its ends inwards: behind the stator only an end may show.
-    std::vector<double> reach { 0 };
+    // From its ends inwards, the middle last: a dot there on the sound cover reads as a mark on it.
+    std::vector<double> reach;
     for (double along = 24; along >= 6; --along)
         reach.insert(reach.end(), { -along, along });
+    reach.push_back(0);
     for (const motion::Pose& half : halves)
         for (const double along : reach) {
             const double a = half.angle * std::numbers::pi / 180;

@@ -79,7 +79,7 @@ namespace {
 
 // What the fallen rotor can rest on, as thin bands over the surfaces: the hall floor each side of
 // the pit up to the outlet gate's slot, the cover's seat each side of the opening under it, the
-// runner's hub, and the top of a cover half that has landed.
+// runner's hub, and the top face of a cover half come to rest.
 std::vector<QPolygonF> supports(const art::Scene& s)
 {
     using namespace art::layout;
@@ -93,10 +93,14 @@ std::vector<QPolygonF> supports(const art::Scene& s)
     hub.addEllipse(QPointF(shaftX, turbineCentre.y() - 9), 9, 4);
     all.push_back(hub.toFillPolygon());
     if (s.coverOut >= 1)
-        for (const art::motion::Pose& half : art::motion::coverPoses(s))
-            if (std::fmod(std::abs(half.angle), 180) == 0)
-                all.push_back(band(half.x - art::motion::coverLength / 2, half.x + art::motion::coverLength / 2,
-                    half.y - art::motion::coverThickness / 2));
+        for (const art::motion::Pose& half : art::motion::coverPoses(s)) {
+            const double along = art::motion::coverLength / 2;
+            const double top = -art::motion::coverThickness / 2;
+            all.push_back(QTransform()
+                              .translate(half.x, half.y)
+                              .rotate(half.angle)
+                              .map(QPolygonF(QRectF(QPointF(-along, top - 1), QPointF(along, top + 0.5)))));
+        }
     return all;
 }
 
@@ -183,34 +187,43 @@ TEST(Motion, CoverHalvesRiseWholeNeverHingedAtAnEnd)
     EXPECT_GT(rising, 0);
 }
 
-// A torn-off half is steel: it comes to rest on the hall floor, neither standing on end nor floating at
-// the surface. The right one lies flat, beside the pit and under the flood where there is one; the left
-// one, with no room to lie flat left of the pit, falls back into it and lies flat on the pit's floor,
-// its middle beside the opening, with a plain gap to the hall's wall and the gauge's pipe by it, so
-// it never reads as part of the gauge's line.
-TEST(Motion, CoverHalvesEndAtRestOnTheFloor)
+// A torn-off half is steel and the generator stands over it: it comes to rest in the room under the
+// stator, tilted, its outer end tipped up plainly higher than its inner one, its top against the
+// stator's underside and never into it, inside the pit's walls, and on nothing lower than the pit's
+// floor but over the opening.
+TEST(Motion, CoverHalvesJamTiltedUnderTheStator)
 {
     using namespace art::layout;
+    const std::vector<QRectF> stator = statorBlocks();
     for (const int last : { 33, 68 }) {
         SCOPED_TRACE(last);
-        const art::Scene s = art::frameScene(last);
-        const auto [left, right] = art::motion::coverPoses(s);
-        EXPECT_EQ(std::fmod(std::abs(right.angle), 180), 0) << "the right half does not lie flat";
-        // Within the outline's half pixel.
-        EXPECT_NEAR(right.y + art::motion::coverThickness / 2, floorY, 0.5) << "the right half is not on the floor";
-        EXPECT_GT(right.x, pit.right()) << "the right half's middle is over the pit";
-        if (s.hallWater > 0) {
-            EXPECT_GT(right.y - art::motion::coverThickness / 2, floorY - s.hallWater)
-                << "the right half reaches the flood's surface";
+        const auto halves = art::motion::coverPoses(art::frameScene(last));
+        for (std::size_t i = 0; i < halves.size(); ++i) {
+            SCOPED_TRACE(i);
+            const QPolygonF half = art::motion::coverHalf(halves[i]);
+            const QRectF block = stator[i];
+            const double outward = i == 0 ? -1 : 1;
+            const double a = halves[i].angle * std::numbers::pi / 180;
+            const double outerRise = -outward * art::motion::coverLength * std::sin(a);
+            EXPECT_GE(outerRise, 15) << "the half does not tip its outer end up";
+            QPainterPath steel;
+            steel.addRect(block);
+            QPainterPath body;
+            body.addPolygon(half);
+            body.closeSubpath();
+            EXPECT_FALSE(body.intersects(steel)) << "the half runs into the stator";
+            QPainterPath reach;
+            reach.addRect(block.adjusted(-1.5, -1.5, 1.5, 1.5));
+            EXPECT_TRUE(body.intersects(reach)) << "the half stops short of the stator";
+            const QRectF box = half.boundingRect();
+            EXPECT_GE(box.left(), pit.left() + 2) << "the half lies in the pit's wall";
+            EXPECT_LE(box.right(), pit.right() - 2) << "the half lies in the pit's wall";
+            for (const QPointF& corner : half) {
+                const bool overOpening = corner.x() > throat.left() && corner.x() < throat.right();
+                EXPECT_TRUE(overOpening || corner.y() <= pit.bottom() + 0.5)
+                    << "a corner sinks into the seat at " << corner.x() << ", " << corner.y();
+            }
         }
-        EXPECT_EQ(std::fmod(std::abs(left.angle), 180), 0) << "the left half does not lie flat";
-        // On the housing's steel floor, inside its wall.
-        const QRectF lying = art::motion::coverHalf(left).boundingRect();
-        EXPECT_NEAR(lying.bottom(), pit.bottom() - 2, 0.5) << "the left half is not on the pit's floor";
-        EXPECT_GE(lying.left(), pit.left() + 2) << "the left half lies in the pit's wall";
-        EXPECT_LT(left.x, throat.left()) << "the left half's middle is over the opening";
-        EXPECT_GE(lying.left() - std::max(hall.left() + wallThickness, gaugeTap.x() + 2), 8)
-            << "the left half comes near the wall and the gauge's pipe";
     }
 }
 
@@ -242,10 +255,10 @@ TEST(Motion, JetsLeaveThePitClearOfTheLandedHalves)
     EXPECT_GT(looked, 0);
 }
 
-// Thrown out of the pit, the cover's halves pass behind the generator's stator and the housing's walls,
-// never over them: inside those, every pixel looks as it does with the halves still seated, but where
-// the rotor or a tag's leader lies.
-TEST(Motion, CoverHalvesPassBehindTheStatorAndHousing)
+// Torn off their seat, the cover's halves never show over the generator's stator or the housing's walls,
+// nor pass behind them: inside those, every pixel looks as it does with the halves still seated, but
+// where the rotor or a tag's leader lies.
+TEST(Motion, CoverHalvesNeverShowOverTheStatorOrHousing)
 {
     std::vector<QRectF> steel;
     for (const QRectF& block : art::layout::statorBlocks())

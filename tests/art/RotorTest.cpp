@@ -42,6 +42,8 @@ struct RotorCase {
     std::string name;
     int frame;
     bool inPit;
+    // How far it may stand up out of the pit's mouth: fallen back onto a jammed cover half, it sticks out.
+    double outAbove = 0;
 };
 
 void PrintTo(const RotorCase& row, std::ostream* out)
@@ -91,7 +93,7 @@ TEST_P(Rotor, IsWhereTheStoryPutsIt)
 
     EXPECT_GT(faceShare(frame, art::frameScene(c.frame)), 0.9);
     if (c.inPit) {
-        EXPECT_TRUE(art::layout::pit.contains(rotor));
+        EXPECT_TRUE(art::layout::pit.adjusted(0, -c.outAbove, 0, 0).contains(rotor));
     } else {
         // Tipping over at the top of its throw, only the corner it tips on may dip into the pit's mouth.
         EXPECT_LT(art::motion::rotorBody(art::frameScene(c.frame)).bottom(), art::layout::pit.top())
@@ -103,7 +105,7 @@ TEST_P(Rotor, IsWhereTheStoryPutsIt)
 INSTANTIATE_TEST_SUITE_P(Frames, Rotor,
     testing::Values(RotorCase { "StoppedUnit_0", 0, true }, RotorCase { "NormalStill_1", 1, true },
         RotorCase { "CoverGone_33", 33, true }, RotorCase { "StandingWaterBefore_35", 35, true },
-        RotorCase { "PushedOut_52", 52, false }, RotorCase { "FallenBack_68", 68, true }),
+        RotorCase { "PushedOut_52", 52, false }, RotorCase { "FallenBack_68", 68, true, 16 }),
     CaseName {});
 
 // The flying cover, the jets and the flood pass behind the rotor: its face shows whole in every

@@ -192,18 +192,19 @@ TEST(Pictures, PowerSignDimsWithThePower)
     }
 }
 
-// The cover's halves lying in the flood show through it: lighter than the key's yellow, as under water,
-// yet the same yellow's hue, not a greenish mix of it with the water's that the key never names.
-TEST(Stills, CoverHalvesInTheFloodKeepTheirColour)
+// Steel under water keeps its colour: the cover's halves in the flooded pit show the key's yellow, as
+// the rotor in the same water shows its own, and no paler mix a student could take for another stuff.
+TEST(Stills, CoverHalvesUnderWaterKeepTheirColour)
 {
     int looked = 0;
     for (int n = 0; n < art::frameCount; ++n) {
         const art::Scene s = art::frameScene(n);
-        if (s.coverOut < 1 || s.hallWater <= 0)
+        if (s.coverOut < 1 || (s.hallWater <= 0 && s.pitWater <= 0))
             continue;
         SCOPED_TRACE(n);
         const QImage frame = loadFrame(n);
         const std::vector<art::Tag> all = art::tags(s);
+        const QPolygonF rotor = art::motion::rotorOutline(s);
         for (const art::motion::Pose& half : art::motion::coverPoses(s))
             for (const double along : { -8.0, 8.0 }) {
                 const double a = half.angle * std::numbers::pi / 180;
@@ -211,17 +212,12 @@ TEST(Stills, CoverHalvesInTheFloodKeepTheirColour)
                 const bool tagged = std::any_of(all.begin(), all.end(), [&](const art::Tag& t) {
                     return QLineF(t.anchor, at).length() < 5 || art::tagCard(t).contains(at);
                 });
-                if (tagged || at.y() < art::layout::floorY - s.hallWater)
+                if (tagged || rotor.containsPoint(at, Qt::OddEvenFill) || at.y() < art::motion::standingLevel(s))
                     continue;
                 ++looked;
                 const QColor found = frame.pixelColor(at.toPoint());
-                const QColor key = art::palette::cover;
-                const int hue = std::abs(found.hslHue() - key.hslHue());
-                EXPECT_LE(std::min(hue, 360 - hue), 10)
+                EXPECT_TRUE(nearColour(found.rgb(), art::palette::cover, 12))
                     << "the half at (" << at.x() << ", " << at.y() << ") turns " << found.name().toStdString();
-                EXPECT_GE(found.saturationF(), 0.3F) << "the half at " << at.x() << " loses its yellow";
-                EXPECT_FALSE(nearColour(found.rgb(), key, 30))
-                    << "the half at (" << at.x() << ", " << at.y() << ") lies over the flood, not in it";
             }
     }
     EXPECT_GE(looked, 10);

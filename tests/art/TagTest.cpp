@@ -585,9 +585,13 @@ TEST(Tags, CoversLeaderEndsOnAHalf)
 
 // The cover is named in the textbook's words, and while it is seated its card stands in the hall just
 // above the floor on a short leader down to it: a card up under the dome on a long leader reads as
-// naming the roof.
+// naming the roof. Torn off its seat, the cover stays by the pit, and so does its name, a step at most
+// from where it stood.
 TEST(Tags, CoversNameStandsByTheSeatedCover)
 {
+    const std::vector<art::Tag> still = art::tags(art::frameScene(1));
+    const auto seatedAt = std::find_if(still.begin(), still.end(), [](const art::Tag& t) { return t.part == "cover"; });
+    ASSERT_NE(seatedAt, still.end());
     int seated = 0;
     for (const auto& [picture, scene] : everyPicture()) {
         SCOPED_TRACE(picture);
@@ -595,6 +599,8 @@ TEST(Tags, CoversNameStandsByTheSeatedCover)
         const auto cover = std::find_if(all.begin(), all.end(), [](const art::Tag& t) { return t.part == "cover"; });
         ASSERT_NE(cover, all.end());
         EXPECT_EQ(cover->text.toStdString(), "Крышка\nтурбины");
+        EXPECT_LE(QLineF(cover->centre, seatedAt->centre).length(), 12)
+            << "the card leaves the place it stood at by the seated cover";
         if (scene.coverOut > 0)
             continue;
         ++seated;

@@ -478,10 +478,14 @@ TEST(Water, GaugeBehindTheShutIntakeReadsTheColumnOverItsTap)
     EXPECT_GE(read, 4);
 }
 
-// In high water the cover's halves are torn out first: the pit fills under them and spills into the
-// hall only once they have risen to its mouth, so the water never spreads over the floor ahead of them.
-TEST(Water, HighWaterFloodsTheHallOnlyBehindTheRisingHalves)
+// In high water the cover's halves are torn off first: the pit fills under them and spills into the
+// hall only once they have jammed under the stator, out of the water's way up the gaps, so the water
+// never spreads over the floor ahead of them.
+TEST(Water, HighWaterFloodsTheHallOnlyOnceTheHalvesHaveJammed)
 {
+    art::Scene gone = art::frameScene(33);
+    gone.coverOut = 1;
+    const auto jammed = art::motion::coverPoses(gone);
     int flooded = 0;
     for (int n = 9; n <= 33; ++n) {
         const art::Scene s = art::frameScene(n);
@@ -489,9 +493,12 @@ TEST(Water, HighWaterFloodsTheHallOnlyBehindTheRisingHalves)
             continue;
         SCOPED_TRACE(n);
         ++flooded;
-        for (const art::motion::Pose& half : art::motion::coverPoses(s))
-            EXPECT_LE(art::motion::coverHalf(half).boundingRect().top(), floorY)
-                << "a half still deep in the pit at " << half.x << ", " << half.y;
+        const auto halves = art::motion::coverPoses(s);
+        for (std::size_t i = 0; i < halves.size(); ++i)
+            EXPECT_LE(QLineF(halves[i].x, halves[i].y, jammed[i].x, jammed[i].y).length()
+                    + std::abs(halves[i].angle - jammed[i].angle),
+                0.01)
+                << "a half still on its way at " << halves[i].x << ", " << halves[i].y;
     }
     EXPECT_GT(flooded, 0);
 }
