@@ -200,7 +200,7 @@ QPolygonF shaftOutline(const Scene& s)
 
 std::array<Pose, 2> coverPoses(const Scene& s)
 {
-    // A seated cover jumps under pressure; a flying one has left its seat for good.
+    // A seated cover jumps under pressure; a torn-off one has left its seat for good.
     const double lift = s.coverOut == 0 ? s.coverLift : 0;
     const double crack = s.coverOut == 0 ? s.coverCrack : 0;
     // Cracking, each half turns up about its outer end, opening a gap at the middle.

@@ -71,17 +71,16 @@ QPainterPath covered(const Tag& tag)
     return area;
 }
 
-// Seated, the card stands just above the hall floor left of the pit, over the cover's outer end, so it
-// reads as naming the cover and not the dome; the hall is empty then. Loose, the halves and the jets
-// cross that floor, so the tag takes one place high under the dome right of the gauge's limit card,
-// from which a leader reaches a half in sight without crossing anything else that moves or another tag.
+// The card stands just above the hall floor left of the pit, over the cover's outer end, so it reads as
+// naming the cover and not the dome, and a leader reaches a half in sight without crossing anything
+// else that moves or another tag.
 std::optional<Tag> coverTag(const Scene& s, const std::vector<Tag>& others)
 {
     const std::array<motion::Pose, 2> halves = motion::coverPoses(s);
     const std::vector<motion::Part> parts = motion::movingParts(s);
     const QPolygonF rotor = motion::rotorOutline(s);
-    // The halves pass behind the stator, the housing's walls, the rotor and the water bearing it up: a
-    // dot there would name what hides the half.
+    // The rotor falls back onto a jammed half and the water bearing it up runs over their inner ends; the
+    // housing's walls stand beside them: a dot there would name what hides the half.
     QPainterPath hiding = housing();
     hiding.addPolygon(rotor);
     hiding.addRect(motion::column(s));
