@@ -12,6 +12,7 @@
 #include <optional>
 
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPainterPathStroker>
 
 namespace art {
@@ -249,6 +250,28 @@ QFont keyFont()
 QRectF limitCard()
 {
     return { limitCardTopLeft, QSizeF(QFontMetricsF(tagFont()).horizontalAdvance("предел крышки") + 8, 15) };
+}
+
+QFont dialFont()
+{
+    QFont font = tagFont();
+    font.setPixelSize(10);
+    return font;
+}
+
+QRectF readingCard()
+{
+    // Hung under the dial, below the scale's 0 and right of the pipe up the wall, where the needle never
+    // comes: a reading between ticks means counting them. Every reading under ten bar is as wide as this.
+    const double wide = QFontMetricsF(dialFont()).horizontalAdvance("0,0 бар") + 6;
+    return { QPointF(gaugeCentre.x() - wide / 2, gaugeCentre.y() + gaugeRadius + 6), QSizeF(wide, 12) };
+}
+
+QString readingText(const Scene& s)
+{
+    // Drained, the needle rests at zero, and so do the figures.
+    const double bar = 10 * (s.conduitFull ? s.pressure : 0);
+    return QLocale(QLocale::Russian).toString(bar, 'f', 1) + " бар";
 }
 
 QString powerSignText(const Scene& s)

@@ -366,8 +366,9 @@ TEST(Stills, GaugeNumbersStandByTheirTicksClearOfTheNeedle)
 }
 
 // The 0 and the 10 read as the sweep's start and end: each beyond the rim at its own end, far apart
-// across the gap; and the unit stands in that gap inside the dial, where no needle covers it.
-TEST(Stills, GaugeShowsItsScalesEndsAndUnit)
+// across the gap; and the reading, with its unit, stands on a plate just under the dial, where no needle
+// covers it and no number of the scale is hidden by it.
+TEST(Stills, GaugeShowsItsScalesEndsAndReading)
 {
     using namespace art::layout;
     const std::vector<DialNumber> numbers = dialNumbers();
@@ -382,27 +383,21 @@ TEST(Stills, GaugeShowsItsScalesEndsAndUnit)
     EXPECT_EQ(ends.second->text.toStdString(), "10");
     EXPECT_GE(ends.second->box.left() - ends.first->box.right(), gaugeRadius) << "the 0 and the 10 stand side by side";
 
-    const QRectF unit = dialUnitBox();
-    for (const QPointF& corner : { unit.topLeft(), unit.topRight(), unit.bottomLeft(), unit.bottomRight() }) {
-        const QPointF off = corner - gaugeCentre;
-        EXPECT_LT(std::hypot(off.x(), off.y()), gaugeRadius - 1) << "the unit runs over the rim";
-    }
+    const QRectF plate = art::readingCard();
+    EXPECT_NEAR(plate.center().x(), gaugeCentre.x(), 1) << "the reading stands off the dial's middle";
+    EXPECT_GT(plate.top(), gaugeCentre.y() + gaugeRadius + 1) << "the reading runs over the rim";
+    EXPECT_LT(plate.top(), gaugeCentre.y() + gaugeRadius + 10) << "the reading stands far from the dial";
+    for (const DialNumber& number : numbers)
+        EXPECT_FALSE(plate.intersects(number.box)) << "the reading hides the " << number.text.toStdString();
     QPainterPathStroker stroker;
     stroker.setWidth(5);
     for (int n = -1; n < art::frameCount; ++n) {
         const art::Scene s = n < 0 ? art::startScene() : art::frameScene(n);
         QPainterPath needle(gaugeCentre);
         needle.lineTo(onDial(s.conduitFull ? s.pressure : 0, needleLength));
-        EXPECT_FALSE(stroker.createStroke(needle).intersects(unit)) << "the needle covers the unit in " << n;
+        EXPECT_FALSE(stroker.createStroke(needle).intersects(plate)) << "the needle covers the reading in " << n;
     }
-    const QImage frame = loadFrame(1);
-    int ink = 0;
-    for (int y = static_cast<int>(unit.top()); y < unit.bottom(); ++y)
-        for (int x = static_cast<int>(unit.left()); x < unit.right(); ++x)
-            ink += nearColour(frame.pixel(x, y), art::palette::labelText, 60);
-    EXPECT_GE(ink, 10) << "no unit printed";
 }
-
 // The gauge's pipe ends on the conduit's outer wall in a boss; below it the wall and the conduit's inside
 // are seen whole, with no pipe drawn into them, full or drained.
 TEST(Stills, GaugePipeEndsOnTheConduitsWall)

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include <QFontMetricsF>
+#include <QLocale>
 #include <QPainterPathStroker>
 
 #include <gtest/gtest.h>
@@ -656,6 +658,39 @@ TEST(Tags, LeaveTheDialsNumbersInSight)
             for (const art::layout::DialNumber& number : art::layout::dialNumbers())
                 EXPECT_FALSE(art::tagCard(tag).intersects(number.box))
                     << tag.text.toStdString() << " hides the " << number.text.toStdString();
+    }
+}
+
+// The gauge's reading is printed in figures as the needle shows it, in bar to a tenth with the decimal
+// comma, on a plate no tag hides; the plate shows the figures of its own frame.
+TEST(Tags, GaugeReadingSaysWhatTheNeedleShows)
+{
+    const QRectF plate = art::readingCard();
+    const QFontMetricsF metrics(art::dialFont());
+    const QLocale russian(QLocale::Russian);
+    for (const auto& [picture, scene] : everyPicture()) {
+        SCOPED_TRACE(picture);
+        const QString text = art::readingText(scene);
+        ASSERT_TRUE(text.endsWith(" бар")) << text.toStdString();
+        const QString figures = text.chopped(4);
+        EXPECT_EQ(figures.indexOf(','), figures.size() - 2) << "not one decimal after a comma: " << text.toStdString();
+        bool number = false;
+        const double bar = russian.toDouble(figures, &number);
+        ASSERT_TRUE(number) << text.toStdString();
+        EXPECT_NEAR(bar, 10 * (scene.conduitFull ? scene.pressure : 0), 0.05 + 1e-9);
+        EXPECT_LE(metrics.horizontalAdvance(text), plate.width() - 4) << text.toStdString() << " overflows its plate";
+        for (const art::Tag& tag : art::tags(scene)) {
+            QPainterPath covered = leader(tag);
+            covered.addRect(art::tagCard(tag));
+            EXPECT_FALSE(covered.intersects(plate)) << tag.text.toStdString() << " hides the reading";
+        }
+    }
+    // Frames reading alike show alike plates, frames reading otherwise differ on them.
+    const auto platePixels = [&](int n) { return loadFrame(n).copy(plate.toAlignedRect()); };
+    for (const auto& [a, b] : { std::pair { 1, 2 }, std::pair { 1, 12 }, std::pair { 0, 1 }, std::pair { 12, 40 } }) {
+        SCOPED_TRACE(std::to_string(a) + " and " + std::to_string(b));
+        const bool alike = art::readingText(art::frameScene(a)) == art::readingText(art::frameScene(b));
+        EXPECT_EQ(platePixels(a) == platePixels(b), alike);
     }
 }
 
