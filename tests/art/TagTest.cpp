@@ -292,7 +292,7 @@ TEST(Tags, SayWhereTheWaterGoesOnceTheCoverIsOpen)
         const bool outletShut = s.gateClosed >= 1;
         (outletShut ? shut : open)++;
         EXPECT_EQ(says("вода уходит"), !outletShut);
-        EXPECT_EQ(says("выхода нет"), outletShut);
+        EXPECT_EQ(says("стока нет"), outletShut);
     }
     EXPECT_GT(open, 0);
     EXPECT_GT(shut, 0);
@@ -404,7 +404,7 @@ TEST(Tags, OutletSaysNoWayOutWhileWaterStandsBehindIt)
         const auto outlet
             = std::find_if(all.begin(), all.end(), [](const art::Tag& t) { return t.part == "outlet gate"; });
         ASSERT_NE(outlet, all.end());
-        EXPECT_EQ(outlet->text.contains("выхода нет"), standing) << outlet->text.toStdString();
+        EXPECT_EQ(outlet->text.contains("стока нет"), standing) << outlet->text.toStdString();
     }
     EXPECT_GE(held, 30);
 }
@@ -459,7 +459,7 @@ TEST(Tags, OutletSaysItClosesByMistake)
     };
     for (const Row& row : { Row { 1, "открыт" }, Row { 34, "закрывается" }, Row { 35, "закрывается\nошибочно" },
              Row { 36, "закрывается\nошибочно" }, Row { 37, "закрывается\nошибочно" },
-             Row { 38, "закрыт —\nвыхода нет" }, Row { 60, "закрыт —\nвыхода нет" }, Row { 20, "открыт" } }) {
+             Row { 38, "закрыт —\nстока нет" }, Row { 60, "закрыт —\nстока нет" }, Row { 20, "открыт" } }) {
         SCOPED_TRACE(row.frame);
         const std::vector<art::Tag> all = art::tags(art::frameScene(row.frame));
         const auto outlet
@@ -609,21 +609,25 @@ TEST(Tags, CoversNameStandsByTheSeatedCover)
 }
 
 // The door is named as the hall's own, its leader ending in the hall's right wall or on the leaf swung
-// out of it, so it never reads as a door frame standing free.
+// out of it, so it never reads as a door frame standing free; once the flood has pushed it open, it says
+// so, as the gates say theirs.
 TEST(Tags, DoorIsNamedAsTheHalls)
 {
     using namespace art::layout;
+    int burst = 0;
     for (const auto& [picture, scene] : everyPicture()) {
         SCOPED_TRACE(picture);
         const std::vector<art::Tag> all = art::tags(scene);
         const auto door = std::find_if(all.begin(), all.end(), [](const art::Tag& t) { return t.part == "door"; });
         ASSERT_NE(door, all.end());
-        EXPECT_EQ(door->text.toStdString(), "Дверь зала");
+        burst += scene.doorOpen;
+        EXPECT_EQ(door->text.toStdString(), scene.doorOpen ? "Дверь зала выбита" : "Дверь зала");
         EXPECT_GE(door->anchor.x(), hall.right() - wallThickness);
         EXPECT_LE(door->anchor.x(), hall.right() + 14);
         EXPECT_GT(door->anchor.y(), doorTop);
         EXPECT_LT(door->anchor.y(), floorY - floodSill);
     }
+    EXPECT_GT(burst, 0) << "the door is never seen pushed open";
 }
 
 // Where run C shows an outcome with no cause in sight, the tag says why: the surge of the outlet shut on
