@@ -2,6 +2,7 @@
 #include "Pictures.h"
 #include "art/Layout.h"
 #include "art/Motion.h"
+#include "art/Painting.h"
 #include "art/Palette.h"
 #include "art/Pressure.h"
 #include "art/Renderer.h"
@@ -107,6 +108,30 @@ TEST(Pictures, KeyKeepsAMarginInsideAndOut)
                 ink += qGray(frame.pixel(x, y)) < 200;
         EXPECT_EQ(ink, 0) << "letters run up to the key's border";
     }
+}
+
+// Every shade the conduit's water takes as its pressure rises is in the key, not only the plain and the
+// darkest blue: a shade the key never names cannot be read.
+TEST(Pictures, KeyHoldsEveryShadeOfPressedWater)
+{
+    const QRectF key = art::layout::legend;
+    const QImage frame = loadFrame(1);
+    int shades = 0;
+    for (int n = 0; n < art::frameCount; ++n) {
+        const art::Scene s = art::frameScene(n);
+        if (!s.conduitFull)
+            continue;
+        SCOPED_TRACE(n);
+        const QColor shade = art::paint::pressedWater(s);
+        shades += shade != art::palette::water && shade != art::palette::pressedWater;
+        bool found = false;
+        // The swatch of the key's second row, inside its outline.
+        for (int y = static_cast<int>(key.top()) + 17; y <= static_cast<int>(key.top()) + 25; ++y)
+            for (int x = static_cast<int>(key.left()) + 2; x <= static_cast<int>(key.left()) + 11; ++x)
+                found = found || nearColour(frame.pixel(x, y), shade, 12);
+        EXPECT_TRUE(found) << "the key has no " << shade.name().toStdString();
+    }
+    EXPECT_GT(shades, 0) << "the water never shows a shade between";
 }
 
 // A sound cover: between its bolts each seated half is plain steel, with no mark a student could take
