@@ -33,14 +33,6 @@ std::vector<DialNumber> dialNumbers()
     return numbers;
 }
 
-QRectF dialUnitBox()
-{
-    // Low in the gap between the scale's ends, where the needle never goes.
-    QRectF box(0, 0, 18, 8);
-    box.moveCenter(gaugeCentre + QPointF(0, gaugeRadius - 8));
-    return box;
-}
-
 QRectF limitValueBox()
 {
     // Straight over the mark, between the rim and the arch, beyond the needle's reach: a value beside

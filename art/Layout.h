@@ -111,8 +111,6 @@ struct DialNumber {
     QRectF box;
 };
 std::vector<DialNumber> dialNumbers();
-// Where the dial's unit is printed.
-QRectF dialUnitBox();
 // Where the cover's limit's value is printed, over the level run of its leader.
 QRectF limitValueBox();
 

@@ -57,14 +57,11 @@ void gauge(QPainter& p, const Scene& s)
     p.setPen(QPen(palette::outline, 1));
     for (int tick = 0; tick <= 10; ++tick)
         p.drawLine(onDial(tick / 10.0, gaugeRadius - 1), onDial(tick / 10.0, gaugeRadius - (tick % 5 == 0 ? 8 : 5)));
-    QFont digits = tagFont();
-    digits.setPixelSize(10);
-    p.setFont(digits);
+    p.setFont(dialFont());
     p.setPen(palette::labelText);
     for (const DialNumber& number : dialNumbers())
         p.drawText(number.box, Qt::AlignCenter | Qt::TextDontClip, number.text);
     p.drawText(limitValueBox(), Qt::AlignCenter | Qt::TextDontClip, "5");
-    p.drawText(dialUnitBox(), Qt::AlignCenter | Qt::TextDontClip, "бар");
     // The limit's mark runs out to the rim's edge under its value; the leader leaves the value level off
     // the dial's top and drops onto its card, so it never crosses the dial.
     p.setPen(QPen(palette::pressureArrow, 2.5, Qt::SolidLine, Qt::FlatCap));
@@ -86,6 +83,13 @@ void gauge(QPainter& p, const Scene& s)
     p.setPen(Qt::NoPen);
     p.setBrush(palette::outline);
     p.drawEllipse(gaugeCentre, 3, 3);
+
+    const QRectF plate = readingCard();
+    outlined(p, palette::labelBox, 1);
+    p.drawRoundedRect(plate, 2, 2);
+    p.setFont(dialFont());
+    p.setPen(palette::labelText);
+    p.drawText(plate, Qt::AlignCenter, readingText(s));
 }
 
 // The normal level stays marked, so a reservoir risen above it shows by how much.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include <QLinearGradient>
 #include <QPainter>
 
 namespace art::paint {
@@ -38,7 +39,12 @@ void key(QPainter& p)
     p.setPen(Qt::NoPen);
     p.setBrush(palette::water);
     p.drawRect(row(0));
-    p.setBrush(palette::pressedWater);
+    // From the plain blue to the darkest, as the water darkens with its pressure: the shades between,
+    // drawn while it rises towards the cover's limit, are in the key too.
+    QLinearGradient darkening(row(1).topLeft(), row(1).topRight());
+    darkening.setColorAt(0, palette::water);
+    darkening.setColorAt(1, palette::pressedWater);
+    p.setBrush(darkening);
     p.drawRect(row(1));
     outlined(p, palette::emptyPipe, 1);
     p.drawRect(row(2));

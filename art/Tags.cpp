@@ -12,6 +12,7 @@
 #include <optional>
 
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPainterPathStroker>
 
 namespace art {
@@ -141,19 +142,31 @@ std::vector<Tag> tags(const Scene& s)
     // it says so from its second step down, as a card growing in the very first would jump out of the
     // even step from the still before the run.
     const bool mistaken = s.gateClosed > 0.2 && s.gateClosed < 1 && s.intakeClosed <= 0;
-    // At rest the water held behind it is what it is there for: the accident's words would alarm.
+    // At rest the water held behind it is what it is there for: the accident's words would alarm. The words
+    // are the water's: beside the burst door a bare «no way out» reads as said of the people in the hall.
     const bool noWayOut = trapped && !s.ready;
     const QString outlet = "Выходной\nзатвор\n" + gateState(s.gateClosed)
-        + (noWayOut        ? " —\nвыхода нет"
+        + (noWayOut        ? " —\nстока нет"
                 : mistaken ? "\nошибочно"
                            : "");
     const bool closingInAccident = s.intakeClosed > 0 && s.intakeClosed < 1 && s.coverOut > 0;
-    // Its widest words keep clear of the picture's edge, in one place whatever the gate does; the longest
-    // card, reaching down to the door's spill, stands a little further right, clear of it.
+    // Its widest words keep clear of the picture's edge, in one place whatever the gate does.
     const QRectF closing = tagCard({ "Выходной\nзатвор\nзакрывается", "", {}, {} });
-    const double outletX = noWayOut ? 550.0 : width - 5 - closing.width() / 2;
+    const double outletX = width - 5 - closing.width() / 2;
     // The mistake's line is added below the others, which stay where they were as it starts to close.
     const double outletY = mistaken ? 170 + (tagCard({ outlet, "", {}, {} }).height() - closing.height()) / 2 : 170;
+    // The door in the right wall, the way out of the hall, named as the hall's so it does not read as a
+    // frame standing free: its leaf, swung open once the flood has. Its card stands above the outlet
+    // gate's, so the two leaders never cross. Pushed open, it says so, as both gates say their state: it
+    // looks much like the outlet gate, a panel between posts at the right. The longer words fill the room
+    // between the gate's frame and the picture's edge, and the leader ends high on the leaf, passing above
+    // the outlet gate's card.
+    Tag door { "Дверь зала", "door", { hall.right() - 4, doorTop + 14 }, { 500, 125 } };
+    if (s.doorOpen) {
+        door.text += " выбита";
+        door.anchor = { hall.right() + 8, doorTop + 6 };
+        door.centre.rx() = gateHoist.right() + tagCard(door).width() / 2;
+    }
     std::vector<Tag> all {
         { "Верхний бьеф", "reservoir", { 22, 150 }, { 60, 196 } },
         // Dry or pouring, the shaft in the reservoir is named: a tube down into the ground and under the hall
@@ -179,10 +192,7 @@ std::vector<Tag> tags(const Scene& s)
         { outlet, "outlet gate", { gateX + gateWidth - 2, 188 }, { outletX, outletY } },
         // Above the outflow's mouth, which stays in sight.
         { "Нижний бьеф", "tail water", { 568, 311 }, { 540, 331 } },
-        // The door in the right wall, the way out of the hall, named as the hall's so it does not read as a
-        // frame standing free: its leaf, swung open once the flood has. Its card stands above the outlet
-        // gate's, so the two leaders never cross.
-        { "Дверь зала", "door", { s.doorOpen ? hall.right() + 8 : hall.right() - 4, doorTop + 14 }, { 500, 125 } },
+        door,
     };
     // The generator's steel housing around the rotor stays whatever floods or flies, and so does its
     // name, in one place: low on the concrete beside the turbine, clear of what flies through the hall
@@ -214,7 +224,7 @@ std::vector<Tag> tags(const Scene& s)
         all.push_back(beyond);
     }
     // Through the open outlet the water that broke the cover runs away, through the runner and out into
-    // the lower water: why nothing is left to push the rotor up, as the shut outlet's «выхода нет» says
+    // the lower water: why nothing is left to push the rotor up, as the shut outlet's «стока нет» says
     // why it is in standing water.
     if (s.coverOut > 0 && s.gateClosed <= 0 && s.outflowFlow > 0)
         all.push_back({ "вода уходит", "outflow", { 468, channelY }, { 468, 385 } });
@@ -249,6 +259,28 @@ QFont keyFont()
 QRectF limitCard()
 {
     return { limitCardTopLeft, QSizeF(QFontMetricsF(tagFont()).horizontalAdvance("предел крышки") + 8, 15) };
+}
+
+QFont dialFont()
+{
+    QFont font = tagFont();
+    font.setPixelSize(10);
+    return font;
+}
+
+QRectF readingCard()
+{
+    // Hung under the dial, below the scale's 0 and right of the pipe up the wall, where the needle never
+    // comes: a reading between ticks means counting them. Every reading under ten bar is as wide as this.
+    const double wide = QFontMetricsF(dialFont()).horizontalAdvance("0,0 бар") + 6;
+    return { QPointF(gaugeCentre.x() - wide / 2, gaugeCentre.y() + gaugeRadius + 6), QSizeF(wide, 12) };
+}
+
+QString readingText(const Scene& s)
+{
+    // Drained, the needle rests at zero, and so do the figures.
+    const double bar = 10 * (s.conduitFull ? s.pressure : 0);
+    return QLocale(QLocale::Russian).toString(bar, 'f', 1) + " бар";
 }
 
 QString powerSignText(const Scene& s)

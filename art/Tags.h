@@ -33,6 +33,10 @@ QFont keyFont();
 QRectF tagCard(const Tag& tag);
 // The card beside the gauge that names the cover's limit on its dial.
 QRectF limitCard();
+// The dial's figures, and the plate under the dial that gives its reading in them, with the unit.
+QFont dialFont();
+QRectF readingCard();
+QString readingText(const Scene& s);
 // The words on the sign of the power sent out: whether current goes out, and if not, whether the unit
 // is ready to start or stopped and drained.
 QString powerSignText(const Scene& s);

@@ -2,6 +2,7 @@
 #include "Pictures.h"
 #include "art/Layout.h"
 #include "art/Motion.h"
+#include "art/Painting.h"
 #include "art/Palette.h"
 #include "art/Pressure.h"
 #include "art/Renderer.h"
@@ -107,6 +108,30 @@ TEST(Pictures, KeyKeepsAMarginInsideAndOut)
                 ink += qGray(frame.pixel(x, y)) < 200;
         EXPECT_EQ(ink, 0) << "letters run up to the key's border";
     }
+}
+
+// Every shade the conduit's water takes as its pressure rises is in the key, not only the plain and the
+// darkest blue: a shade the key never names cannot be read.
+TEST(Pictures, KeyHoldsEveryShadeOfPressedWater)
+{
+    const QRectF key = art::layout::legend;
+    const QImage frame = loadFrame(1);
+    int shades = 0;
+    for (int n = 0; n < art::frameCount; ++n) {
+        const art::Scene s = art::frameScene(n);
+        if (!s.conduitFull)
+            continue;
+        SCOPED_TRACE(n);
+        const QColor shade = art::paint::pressedWater(s);
+        shades += shade != art::palette::water && shade != art::palette::pressedWater;
+        bool found = false;
+        // The swatch of the key's second row, inside its outline.
+        for (int y = static_cast<int>(key.top()) + 17; y <= static_cast<int>(key.top()) + 25; ++y)
+            for (int x = static_cast<int>(key.left()) + 2; x <= static_cast<int>(key.left()) + 11; ++x)
+                found = found || nearColour(frame.pixel(x, y), shade, 12);
+        EXPECT_TRUE(found) << "the key has no " << shade.name().toStdString();
+    }
+    EXPECT_GT(shades, 0) << "the water never shows a shade between";
 }
 
 // A sound cover: between its bolts each seated half is plain steel, with no mark a student could take
@@ -362,8 +387,9 @@ TEST(Stills, GaugeNumbersStandByTheirTicksClearOfTheNeedle)
 }
 
 // The 0 and the 10 read as the sweep's start and end: each beyond the rim at its own end, far apart
-// across the gap; and the unit stands in that gap inside the dial, where no needle covers it.
-TEST(Stills, GaugeShowsItsScalesEndsAndUnit)
+// across the gap; and the reading, with its unit, stands on a plate just under the dial, where no needle
+// covers it and no number of the scale is hidden by it.
+TEST(Stills, GaugeShowsItsScalesEndsAndReading)
 {
     using namespace art::layout;
     const std::vector<DialNumber> numbers = dialNumbers();
@@ -378,27 +404,21 @@ TEST(Stills, GaugeShowsItsScalesEndsAndUnit)
     EXPECT_EQ(ends.second->text.toStdString(), "10");
     EXPECT_GE(ends.second->box.left() - ends.first->box.right(), gaugeRadius) << "the 0 and the 10 stand side by side";
 
-    const QRectF unit = dialUnitBox();
-    for (const QPointF& corner : { unit.topLeft(), unit.topRight(), unit.bottomLeft(), unit.bottomRight() }) {
-        const QPointF off = corner - gaugeCentre;
-        EXPECT_LT(std::hypot(off.x(), off.y()), gaugeRadius - 1) << "the unit runs over the rim";
-    }
+    const QRectF plate = art::readingCard();
+    EXPECT_NEAR(plate.center().x(), gaugeCentre.x(), 1) << "the reading stands off the dial's middle";
+    EXPECT_GT(plate.top(), gaugeCentre.y() + gaugeRadius + 1) << "the reading runs over the rim";
+    EXPECT_LT(plate.top(), gaugeCentre.y() + gaugeRadius + 10) << "the reading stands far from the dial";
+    for (const DialNumber& number : numbers)
+        EXPECT_FALSE(plate.intersects(number.box)) << "the reading hides the " << number.text.toStdString();
     QPainterPathStroker stroker;
     stroker.setWidth(5);
     for (int n = -1; n < art::frameCount; ++n) {
         const art::Scene s = n < 0 ? art::startScene() : art::frameScene(n);
         QPainterPath needle(gaugeCentre);
         needle.lineTo(onDial(s.conduitFull ? s.pressure : 0, needleLength));
-        EXPECT_FALSE(stroker.createStroke(needle).intersects(unit)) << "the needle covers the unit in " << n;
+        EXPECT_FALSE(stroker.createStroke(needle).intersects(plate)) << "the needle covers the reading in " << n;
     }
-    const QImage frame = loadFrame(1);
-    int ink = 0;
-    for (int y = static_cast<int>(unit.top()); y < unit.bottom(); ++y)
-        for (int x = static_cast<int>(unit.left()); x < unit.right(); ++x)
-            ink += nearColour(frame.pixel(x, y), art::palette::labelText, 60);
-    EXPECT_GE(ink, 10) << "no unit printed";
 }
-
 // The gauge's pipe ends on the conduit's outer wall in a boss; below it the wall and the conduit's inside
 // are seen whole, with no pipe drawn into them, full or drained.
 TEST(Stills, GaugePipeEndsOnTheConduitsWall)

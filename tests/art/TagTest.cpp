@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include <QFontMetricsF>
+#include <QLocale>
 #include <QPainterPathStroker>
 
 #include <gtest/gtest.h>
@@ -290,7 +292,7 @@ TEST(Tags, SayWhereTheWaterGoesOnceTheCoverIsOpen)
         const bool outletShut = s.gateClosed >= 1;
         (outletShut ? shut : open)++;
         EXPECT_EQ(says("вода уходит"), !outletShut);
-        EXPECT_EQ(says("выхода нет"), outletShut);
+        EXPECT_EQ(says("стока нет"), outletShut);
     }
     EXPECT_GT(open, 0);
     EXPECT_GT(shut, 0);
@@ -402,7 +404,7 @@ TEST(Tags, OutletSaysNoWayOutWhileWaterStandsBehindIt)
         const auto outlet
             = std::find_if(all.begin(), all.end(), [](const art::Tag& t) { return t.part == "outlet gate"; });
         ASSERT_NE(outlet, all.end());
-        EXPECT_EQ(outlet->text.contains("выхода нет"), standing) << outlet->text.toStdString();
+        EXPECT_EQ(outlet->text.contains("стока нет"), standing) << outlet->text.toStdString();
     }
     EXPECT_GE(held, 30);
 }
@@ -457,7 +459,7 @@ TEST(Tags, OutletSaysItClosesByMistake)
     };
     for (const Row& row : { Row { 1, "открыт" }, Row { 34, "закрывается" }, Row { 35, "закрывается\nошибочно" },
              Row { 36, "закрывается\nошибочно" }, Row { 37, "закрывается\nошибочно" },
-             Row { 38, "закрыт —\nвыхода нет" }, Row { 60, "закрыт —\nвыхода нет" }, Row { 20, "открыт" } }) {
+             Row { 38, "закрыт —\nстока нет" }, Row { 60, "закрыт —\nстока нет" }, Row { 20, "открыт" } }) {
         SCOPED_TRACE(row.frame);
         const std::vector<art::Tag> all = art::tags(art::frameScene(row.frame));
         const auto outlet
@@ -613,21 +615,25 @@ TEST(Tags, CoversNameStandsByTheSeatedCover)
 }
 
 // The door is named as the hall's own, its leader ending in the hall's right wall or on the leaf swung
-// out of it, so it never reads as a door frame standing free.
+// out of it, so it never reads as a door frame standing free; once the flood has pushed it open, it says
+// so, as the gates say theirs.
 TEST(Tags, DoorIsNamedAsTheHalls)
 {
     using namespace art::layout;
+    int burst = 0;
     for (const auto& [picture, scene] : everyPicture()) {
         SCOPED_TRACE(picture);
         const std::vector<art::Tag> all = art::tags(scene);
         const auto door = std::find_if(all.begin(), all.end(), [](const art::Tag& t) { return t.part == "door"; });
         ASSERT_NE(door, all.end());
-        EXPECT_EQ(door->text.toStdString(), "Дверь зала");
+        burst += scene.doorOpen;
+        EXPECT_EQ(door->text.toStdString(), scene.doorOpen ? "Дверь зала выбита" : "Дверь зала");
         EXPECT_GE(door->anchor.x(), hall.right() - wallThickness);
         EXPECT_LE(door->anchor.x(), hall.right() + 14);
         EXPECT_GT(door->anchor.y(), doorTop);
         EXPECT_LT(door->anchor.y(), floorY - floodSill);
     }
+    EXPECT_GT(burst, 0) << "the door is never seen pushed open";
 }
 
 // Where run C shows an outcome with no cause in sight, the tag says why: the surge of the outlet shut on
@@ -662,6 +668,39 @@ TEST(Tags, LeaveTheDialsNumbersInSight)
             for (const art::layout::DialNumber& number : art::layout::dialNumbers())
                 EXPECT_FALSE(art::tagCard(tag).intersects(number.box))
                     << tag.text.toStdString() << " hides the " << number.text.toStdString();
+    }
+}
+
+// The gauge's reading is printed in figures as the needle shows it, in bar to a tenth with the decimal
+// comma, on a plate no tag hides; the plate shows the figures of its own frame.
+TEST(Tags, GaugeReadingSaysWhatTheNeedleShows)
+{
+    const QRectF plate = art::readingCard();
+    const QFontMetricsF metrics(art::dialFont());
+    const QLocale russian(QLocale::Russian);
+    for (const auto& [picture, scene] : everyPicture()) {
+        SCOPED_TRACE(picture);
+        const QString text = art::readingText(scene);
+        ASSERT_TRUE(text.endsWith(" бар")) << text.toStdString();
+        const QString figures = text.chopped(4);
+        EXPECT_EQ(figures.indexOf(','), figures.size() - 2) << "not one decimal after a comma: " << text.toStdString();
+        bool number = false;
+        const double bar = russian.toDouble(figures, &number);
+        ASSERT_TRUE(number) << text.toStdString();
+        EXPECT_NEAR(bar, 10 * (scene.conduitFull ? scene.pressure : 0), 0.05 + 1e-9);
+        EXPECT_LE(metrics.horizontalAdvance(text), plate.width() - 4) << text.toStdString() << " overflows its plate";
+        for (const art::Tag& tag : art::tags(scene)) {
+            QPainterPath covered = leader(tag);
+            covered.addRect(art::tagCard(tag));
+            EXPECT_FALSE(covered.intersects(plate)) << tag.text.toStdString() << " hides the reading";
+        }
+    }
+    // Frames reading alike show alike plates, frames reading otherwise differ on them.
+    const auto platePixels = [&](int n) { return loadFrame(n).copy(plate.toAlignedRect()); };
+    for (const auto& [a, b] : { std::pair { 1, 2 }, std::pair { 1, 12 }, std::pair { 0, 1 }, std::pair { 12, 40 } }) {
+        SCOPED_TRACE(std::to_string(a) + " and " + std::to_string(b));
+        const bool alike = art::readingText(art::frameScene(a)) == art::readingText(art::frameScene(b));
+        EXPECT_EQ(platePixels(a) == platePixels(b), alike);
     }
 }
 
