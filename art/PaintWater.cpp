@@ -211,7 +211,12 @@ void drawHallFlood(QPainter& p, const Scene& s)
         return;
     const double left = hall.left() + wallThickness;
     const double right = hall.right() - wallThickness;
-    QPainterPath water = waves(left, right, floorY - s.hallWater, s.sprayPhase);
+    // With nothing pouring in or out the flood lies still and flat: waves would lift their crests over
+    // the door's sill with nothing running out of it.
+    const double surface = floorY - s.hallWater;
+    QPainterPath water = s.spray > 0 || motion::spill(s) > 0 ? waves(left, right, surface, s.sprayPhase)
+                                                             : QPainterPath({ left, surface });
+    water.lineTo(right, surface);
     water.lineTo(right, floorY);
     water.lineTo(left, floorY);
     water.closeSubpath();

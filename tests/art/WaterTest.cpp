@@ -312,6 +312,36 @@ TEST(Water, DoorsStreamDrawsTheFloodDown)
     }
 }
 
+// A flood that nothing stirs stands at the door's sill, not over it: by the door no tint of it shows
+// above the sill, while just under the sill it does.
+TEST(Water, StillFloodStandsNoHigherThanTheSill)
+{
+    const double sill = floorY - floodSill;
+    const int right = static_cast<int>(hall.right() - wallThickness) - 1;
+    int still = 0;
+    for (int n = 34; n < art::frameCount; ++n) {
+        const art::Scene s = art::frameScene(n);
+        if (s.hallWater < floodSill || s.spray > 0 || art::motion::spill(s) > 0)
+            continue;
+        SCOPED_TRACE(n);
+        ++still;
+        art::Scene dry = s;
+        dry.hallWater = 0;
+        const QImage flooded = art::renderScene(s);
+        const QImage bare = art::renderScene(dry);
+        const auto tinted = [&](int y) {
+            int count = 0;
+            for (int x = right - 40; x <= right; ++x)
+                count += flooded.pixel(x, y) != bare.pixel(x, y);
+            return count;
+        };
+        for (int y = static_cast<int>(sill) - 4; y < static_cast<int>(sill); ++y)
+            EXPECT_EQ(tinted(y), 0) << "the flood stands over the sill in row " << y;
+        EXPECT_GT(tinted(static_cast<int>(sill) + 1), 10) << "no flood at the sill";
+    }
+    EXPECT_GT(still, 0) << "the flood never comes to rest at the sill";
+}
+
 // The door stays shut until water has run out through it; once pushed open it stays open.
 TEST(Water, DoorOpensOnlyOnceTheFloodRunsOut)
 {
