@@ -216,6 +216,8 @@ Scene coverEjection(int n)
     // raises the lower water.
     s.spillwayFlow = s.headLevel;
     s.spillwayPhase = travelled(10, n, [](int) { return tailFlowStep; });
+    // It runs the whole way down and along in three frames from the first pour over the crest.
+    s.spillwayReach = ramp(n, 10, 13);
     s.tailRise = floodedTail * s.headLevel;
     // The rain is as heavy as the rise it feeds: light as it sets in and as it dies away.
     s.inflow = level(n) > level(n - 1) ? std::clamp(8 * (level(n) - level(n - 1)), 0.1, 1.0) : 0;
