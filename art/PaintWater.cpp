@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QLineF>
 #include <QPainter>
 
 namespace art::paint {
@@ -104,8 +105,26 @@ void spout(QPainter& p, const motion::Stream& jet, const QColor& colour)
     }
 }
 
+// The first `share` of a path of straight lines, by length.
+QPainterPath leading(const QPainterPath& path, double share)
+{
+    const double wanted = path.length() * share;
+    QPainterPath part(path.elementAt(0));
+    double done = 0;
+    for (int i = 1; i < path.elementCount(); ++i) {
+        const QLineF piece(path.elementAt(i - 1), path.elementAt(i));
+        if (done + piece.length() >= wanted) {
+            part.lineTo(piece.pointAt((wanted - done) / piece.length()));
+            break;
+        }
+        part.lineTo(piece.p2());
+        done += piece.length();
+    }
+    return part;
+}
+
 // The spillway's shaft stands in the reservoir on a flared crest; empty while the reservoir keeps
-// its normal level, running with the flood's excess over it.
+// its normal level, running with the flood's excess over it as far as its water has reached.
 void spillway(QPainter& p, const Scene& s)
 {
     const double flare = spillwayBore / 2 + spillwayWall + 4;
@@ -115,10 +134,11 @@ void spillway(QPainter& p, const Scene& s)
         { spillwayX - flare + 4, reservoirBed }, { spillwayX - flare + 4, normalLevel + 6 } });
     const QPainterPath way = spillwayPath();
     p.strokePath(way, QPen(palette::outline, spillwayBore + 2 * spillwayWall, Qt::SolidLine, Qt::FlatCap));
-    const bool running = s.spillwayFlow > 0;
-    p.strokePath(way, QPen(running ? palette::water : palette::emptyPipe, spillwayBore, Qt::SolidLine, Qt::FlatCap));
-    if (!running)
+    p.strokePath(way, QPen(palette::emptyPipe, spillwayBore, Qt::SolidLine, Qt::FlatCap));
+    if (s.spillwayFlow <= 0)
         return;
+    const QPainterPath wet = leading(way, s.spillwayReach);
+    p.strokePath(wet, QPen(palette::water, spillwayBore, Qt::SolidLine, Qt::FlatCap));
     // The sheet pouring over the crest on both sides into the shaft, no deeper than the water over it.
     const double top = std::max(motion::reservoirLevel(s) + 1, normalLevel - 5);
     p.setPen(QPen(palette::waterMark, 2, Qt::SolidLine, Qt::RoundCap));
@@ -127,7 +147,7 @@ void spillway(QPainter& p, const Scene& s)
         pour.quadTo({ spillwayX + side * 2, top }, { spillwayX + side * 1.5, normalLevel + 8 });
         p.strokePath(pour, p.pen());
     }
-    flowMarks(p, way, s.spillwayPhase, s.spillwayFlow);
+    flowMarks(p, wet, s.spillwayPhase, s.spillwayFlow);
 }
 
 } // namespace
@@ -187,7 +207,12 @@ void drawHallFlood(QPainter& p, const Scene& s)
     }
     const double left = hall.left() + wallThickness;
     const double right = hall.right() - wallThickness;
-    QPainterPath water = waves(left, right, floorY - s.hallWater, s.sprayPhase);
+    // With nothing pouring in or out the flood lies still and flat: waves would lift their crests over
+    // the door's sill with nothing running out of it.
+    const double surface = floorY - s.hallWater;
+    QPainterPath water = s.spray > 0 || motion::spill(s) > 0 ? waves(left, right, surface, s.sprayPhase)
+                                                             : QPainterPath({ left, surface });
+    water.lineTo(right, surface);
     water.lineTo(right, floorY);
     water.lineTo(left, floorY);
     water.closeSubpath();

@@ -64,6 +64,9 @@ struct Scene {
     // 1 the full flood; and the position of its marks, in marks.
     double spillwayFlow = 0;
     double spillwayPhase = 0;
+    // How far the spillway's water has run down its shaft and along its tunnel, as a share of the way:
+    // it is seen to run down and along, not to fill the whole way at once.
+    double spillwayReach = 0;
 };
 
 } // namespace art

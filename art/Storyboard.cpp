@@ -82,14 +82,14 @@ double crack(int n, int failure)
 // Once the cover is open the water rushes out up the pit, and what follows is seen step by step, alike
 // in both runs: the pit fills from the turbine a third a frame, and only once it is brim full do the
 // jets and the hall's flood come, the flood standing at the door's sill in frame `hallFull`. The
-// gauge falls with it: in the frame of the break from the red to the top of the green, the water
-// rushing out still holding it this much over what the open pit leaves it, then over two frames more
-// on down to that.
+// gauge falls once the water is free to run off: in the first frame from the red to the top of the
+// green, the water rushing out still holding it this much over what the open pit leaves it, then
+// over two frames more on down to that.
 constexpr double rushing = 0.17;
 
-double released(int n, int failure, double free)
+double released(int n, int freed, double free)
 {
-    return free + rushing * (1 - ramp(n, failure, failure + 2));
+    return free + rushing * (1 - ramp(n, freed, freed + 2));
 }
 
 double pitFilling(int n, int failure)
@@ -216,6 +216,8 @@ Scene coverEjection(int n)
     // raises the lower water.
     s.spillwayFlow = s.headLevel;
     s.spillwayPhase = travelled(10, n, [](int) { return tailFlowStep; });
+    // It runs the whole way down and along in three frames from the first pour over the crest.
+    s.spillwayReach = ramp(n, 10, 13);
     s.tailRise = floodedTail * s.headLevel;
     // The rain is as heavy as the rise it feeds: light as it sets in and as it dies away.
     s.inflow = level(n) > level(n - 1) ? std::clamp(8 * (level(n) - level(n - 1)), 0.1, 1.0) : 0;
@@ -245,21 +247,25 @@ Scene rotorExit(int n)
     // The outlet gate comes down over 34 … 38; only from 37, once its edge is in the outflow, does it
     // throttle the running water, and the pressure rises first at the gate, the gauge by the turbine
     // barely stirring. Stopping the water throws the pressure up in a sharp surge, far over the
-    // cover's limit in 38, and it swings, dying down, over the limit until the cover gives way. The
-    // power goes out with the flow and the runner coasts to a stop. The first bolt snaps at the surge's
-    // peak and one every other frame follows, 38 … 44, the cover straining in its seat, and in 46, the
-    // surge still over the limit, it goes and the pressure falls. Behind the shut gate all the water
-    // has one way out, up the pit: it carries the rotor up, 47 … 50; off the water it tips as it
-    // coasts on up, 51 … 52, and drops back crooked into its pit, 53 … 56. Then the intake gate comes
-    // down over 56 … 59, as fast as in high water, and the jets die away with it; the flood stays, as
-    // the shut gate keeps it from draining.
-    // The stopped column rebounds between the gate and the reservoir: a sharp spike, then swings that die
-    // down towards the standing head but stay over the cover's limit while it holds.
-    // Each swing takes two frames up and two down, so the needle reads as swinging, not flickering.
-    constexpr std::array surge { pressure::running, pressure::running, pressure::running, 0.45, 0.79, 0.67, 0.56, 0.66,
-        0.75, 0.67, 0.6, 0.66 };
-    // Once the cover is open the gauge falls under the green as in high water, a little higher, as the
-    // shut outlet leaves the water no way out but up the pit.
+    // cover's limit in 38, and it swings about the standing head, dying down. The power goes out with
+    // the flow and the runner coasts to a stop. Two bolts snap at each of the surge's first two peaks,
+    // 38 and 42, the cover straining in its seat, and at the third, 46, it goes. Behind the shut gate
+    // all the water has one way out, up the pit: still under the surge's pressure it carries the rotor
+    // up, 47 … 50; off the water it tips as it coasts on up, 51 … 52, the pressure falling with the
+    // water spilling into the hall, and drops back crooked into its pit, 53 … 56. Then the intake gate
+    // comes down over 56 … 59, as fast as in high water, and the jets die away with it; the flood
+    // stays, as the shut gate keeps it from draining.
+    // The stopped column rebounds between the gate and the reservoir: a sharp spike, then swings about
+    // the standing head, each smaller, the troughs as far under it as the peaks over it. Each swing
+    // takes two frames up and two down, so the needle reads as swinging, not flickering. Every peak is
+    // plainly over the cover's limit and costs it two bolts; at the third, 46, the cover goes.
+    constexpr std::array surge { pressure::running, pressure::running, pressure::running, 0.45, 0.8, 0.47, 0.15, 0.41,
+        0.67, 0.47, 0.26, 0.52 };
+    // Behind the shut outlet the water is trapped: once the cover is open the surge's last peak holds
+    // on, pressing the rotor up the pit as long as the column carries it, and the gauge falls under
+    // the green only once the rotor is off the water, a little higher than in high water, as the shut
+    // outlet leaves the water no way out but over the pit's rim.
+    constexpr double trapped = 0.6;
     constexpr double freePressure = 0.3;
     constexpr int failure = 46;
     constexpr int intakeFrom = 55;
@@ -289,11 +295,14 @@ Scene rotorExit(int n)
     // The generator sends only as much power as the water flowing through the runner gives it.
     s.power = throughRunner(n);
     const auto after = static_cast<std::size_t>(n - 34);
-    s.boltsBroken = boltsBroken(n, failure);
+    // Two bolts at each of the surge's first two peaks, 38 and 42.
+    s.boltsBroken = n < 38 ? 0 : n < 42 ? 2 : motion::boltCount;
     s.coverLift = n < failure ? std::max(0, s.boltsBroken - 3) : 0;
     s.coverCrack = crack(n, failure);
     s.coverOut = ramp(n, failure - 1, failure + 6);
-    s.pressure = s.coverOut > 0 ? released(n, failure, freePressure)
+    // The column under the rotor carries it four keys of its way, to 50.
+    constexpr int carried = failure + 4;
+    s.pressure = s.coverOut > 0 ? (n <= carried ? trapped : released(n, carried + 1, freePressure))
         : after < surge.size()  ? surge[after]
                                 : pressure::standing;
     s.pitWater = pitFilling(n, failure);
@@ -328,8 +337,10 @@ Scene frameScene(int n)
 
 Scene startScene()
 {
-    // Both gates shut on a full conduit: the water can go nowhere, so it stands, ready to run.
+    // The intake open, so the reservoir's head stands in the conduit, and the outlet shut, so the water
+    // can go nowhere: it stands, ready to run the moment the outlet opens.
     Scene s = stopped();
+    s.intakeClosed = 0;
     s.conduitFull = true;
     s.ready = true;
     // Standing water loses nothing to flow: the gauge reads a little more than in running.

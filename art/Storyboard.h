@@ -19,7 +19,8 @@ inline constexpr int frameCount = app::frames::Count;
 // Every run's first frame is one even step on from the frame shown before it.
 Scene frameScene(int n);
 
-// The built-in start picture: the unit at rest and ready, both gates shut on a full conduit.
+// The built-in start picture: the unit at rest and ready, the intake open on a full conduit and the
+// outlet shut.
 Scene startScene();
 
 } // namespace art

@@ -137,7 +137,8 @@ std::vector<Tag> tags(const Scene& s)
     // While the outlet gate is shut on water standing behind it, that water has no way out past it, whatever
     // the intake does; only with the intake open does the reservoir push it, which makes the surge.
     const bool trapped = s.gateClosed >= 1 && s.conduitFull;
-    const bool surging = trapped && s.intakeClosed < 1 && s.coverOut == 0 && s.pressure > pressure::coverLimit;
+    const bool surging
+        = trapped && s.intakeClosed < 1 && s.coverOut == 0 && (s.pressure > pressure::coverLimit || s.boltsBroken > 0);
     // Coming down on a running unit, with the intake open and nothing calling for it, it closes by mistake;
     // it says so from its second step down, as a card growing in the very first would jump out of the
     // even step from the still before the run.
@@ -204,7 +205,8 @@ std::vector<Tag> tags(const Scene& s)
     if (s.inflow > 0 || s.headLevel > 0)
         all.push_back({ "Паводок", "rain", { 40, motion::reservoirLevel(s) + 1 }, { 42, 15 } });
     // The surge of the outlet shut on running water is named beside the gauge that shows it, under its
-    // limit's card, for as long as it holds the reading over the limit; the card reads as the dial's own.
+    // limit's card, from its spike over the limit on through its swings until the cover goes, so the
+    // name does not blink with the needle; the card reads as the dial's own.
     // Its cause in a few words: the bare term tells a student nothing of why the needle leaps.
     if (surging) {
         Tag hammer { "гидроудар: поток\nрезко остановлен", "water hammer", {}, {} };

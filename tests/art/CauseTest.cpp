@@ -31,19 +31,22 @@ art::Scene before(int n, int first)
 // the cover holds it in. Pressure never creeps up in still water.
 TEST(Causes, PressureRisesOnlyWithTheReservoirOrTheClosingGate)
 {
-    for (const auto& [first, last] : accidents)
+    for (const auto& [first, last] : accidents) {
+        bool surged = false;
         for (int n = first; n <= last; ++n) {
             SCOPED_TRACE(n);
             const art::Scene was = before(n, first);
             const art::Scene now = art::frameScene(n);
             if (now.pressure > was.pressure + 1e-9) {
-                const bool swinging
-                    = now.gateClosed >= 1 && now.coverOut == 0 && was.pressure > art::pressure::coverLimit;
+                // Up to the peak at which the cover breaks loose.
+                const bool swinging = now.gateClosed >= 1 && was.coverOut == 0 && surged;
                 EXPECT_TRUE(now.headLevel > was.headLevel || now.gateClosed > was.gateClosed || swinging)
                     << "the gauge climbs from " << was.pressure << " to " << now.pressure
                     << " with nothing to drive it";
             }
+            surged = surged || (now.gateClosed >= 1 && now.pressure > art::pressure::coverLimit);
         }
+    }
 }
 
 // The red arrow on the reservoir says "rising": it shows exactly while the level goes up.
@@ -141,8 +144,8 @@ TEST(Causes, PowerIsSentOnlyWhileTheRunnerTurnsAndTheCoverHolds)
 }
 
 // Up to the frame the cover goes the cause builds up to the failure: the gauge never falls, but for
-// the surge of a gate shut on running water settling back to the head standing behind it, and once
-// over the cover's limit it stays over it until the cover goes.
+// the surge of a gate shut on running water swinging about the head standing behind it, and with
+// nothing shut, once over the cover's limit it stays over it until the cover goes.
 TEST(Causes, GaugeNeverFallsUntilTheCoverGoes)
 {
     for (const auto& [first, last] : accidents) {
@@ -153,7 +156,7 @@ TEST(Causes, GaugeNeverFallsUntilTheCoverGoes)
             const art::Scene was = before(n, first);
             const art::Scene now = art::frameScene(n);
             overLimit = overLimit || now.pressure > art::pressure::coverLimit;
-            if (overLimit) {
+            if (overLimit && now.gateClosed < 1) {
                 EXPECT_GT(now.pressure, art::pressure::coverLimit) << "the gauge falls back under the cover's limit";
             }
             if (now.pressure < was.pressure) {
@@ -165,9 +168,10 @@ TEST(Causes, GaugeNeverFallsUntilTheCoverGoes)
 }
 
 // A gate shut on running water gives a sharp surge, highest in the frame the gate comes down, that
-// swings back and forth, each swing smaller, as a water hammer does; and the cover fails in that
-// surge: every bolt snaps, and the cover goes, while the gauge still stands over the limit, before it
-// could ebb back to the reservoir's standing head.
+// swings about the head standing behind the gate, as a water hammer does: each peak lower, each
+// trough shallower, the troughs under the standing reading as the peaks are over it. The cover fails
+// in that surge: every peak is plainly over its limit, and it goes at a peak, before the swing could
+// die down to the standing head.
 TEST(Causes, TheCoverFailsInTheSurgeOfTheShutGate)
 {
     int shut = 34;
@@ -175,36 +179,51 @@ TEST(Causes, TheCoverFailsInTheSurgeOfTheShutGate)
         ++shut;
     const double surge = art::frameScene(shut).pressure;
     EXPECT_GT(surge, art::pressure::coverLimit + 0.2) << "no sharp surge";
-    int n = 34;
-    int turns = 0;
-    double lastStep = 0;
-    for (; n <= 68 && art::frameScene(n).coverOut == 0; ++n) {
+    int goes = shut;
+    while (goes <= 68 && art::frameScene(goes).coverOut == 0)
+        ++goes;
+    ASSERT_LE(goes, 68) << "the cover never goes";
+    EXPECT_LE(goes, shut + 8) << "the cover outlasts the surge";
+    std::vector<double> peaks { surge };
+    std::vector<double> troughs;
+    double sum = 0;
+    for (int n = shut; n < goes; ++n) {
         SCOPED_TRACE(n);
-        const art::Scene now = art::frameScene(n);
+        const double now = art::frameScene(n).pressure;
+        sum += now;
         if (n != shut) {
-            EXPECT_LT(now.pressure, surge) << "the surge is not the sharpest reading";
+            EXPECT_LT(now, surge) << "the surge is not the sharpest reading";
+            const double was = art::frameScene(n - 1).pressure;
+            EXPECT_GT(std::abs(now - was), 0.05) << "the needle stands still in the surge";
+            const double next = art::frameScene(n + 1).pressure;
+            if (now > was && now >= next)
+                peaks.push_back(now);
+            if (now < was && now < next)
+                troughs.push_back(now);
         }
-        if (n >= shut) {
-            EXPECT_GT(now.pressure, art::pressure::coverLimit) << "the surge has ebbed before the cover goes";
-            EXPECT_GT(now.pressure, art::pressure::standing) << "the gauge has settled before the cover goes";
-        }
-        if (n > shut) {
-            const double step = now.pressure - art::frameScene(n - 1).pressure;
-            // A swing a glance at the needle catches, each smaller than the one before.
-            EXPECT_GT(std::abs(step), 0.05) << "the needle stands still in the surge";
-            if (lastStep != 0) {
-                EXPECT_LT(std::abs(step), std::abs(lastStep)) << "the surge swings wider";
-                turns += (step > 0) != (lastStep > 0);
-            }
-            lastStep = step;
-        }
-        if (now.boltsBroken > 0) {
+        if (art::frameScene(n).boltsBroken > 0) {
             EXPECT_GE(n, shut) << "a bolt snaps before the surge";
         }
     }
-    EXPECT_LE(n, 68) << "the cover never goes";
-    EXPECT_LE(n, shut + 8) << "the cover outlasts the surge";
-    EXPECT_GE(turns, 2) << "the surge does not swing";
+    const double last = art::frameScene(goes).pressure;
+    EXPECT_GE(last, art::frameScene(goes - 1).pressure) << "the cover goes as the surge ebbs";
+    peaks.push_back(last);
+    const double standing = art::startScene().pressure;
+    EXPECT_NEAR(sum / (goes - shut), standing, 0.05) << "the surge swings about another reading than the standing head";
+    ASSERT_GE(peaks.size(), 3u) << "the surge does not swing";
+    ASSERT_GE(troughs.size(), 2u) << "the surge does not swing";
+    for (std::size_t i = 0; i < peaks.size(); ++i) {
+        EXPECT_GT(peaks[i], art::pressure::coverLimit + 0.05) << "peak " << i << " stays near the limit";
+        if (i > 0) {
+            EXPECT_LT(peaks[i], peaks[i - 1] - 0.03) << "peak " << i << " is no lower than the one before";
+        }
+    }
+    for (std::size_t i = 0; i < troughs.size(); ++i) {
+        EXPECT_LT(troughs[i], standing - 0.05) << "trough " << i << " stays over the standing head";
+        if (i > 0) {
+            EXPECT_GT(troughs[i], troughs[i - 1] + 0.03) << "trough " << i << " is no shallower than the one before";
+        }
+    }
 }
 
 // The water hammer swings, up over two frames and down over two, rather than flickering: after the
@@ -228,7 +247,7 @@ TEST(Causes, WaterHammerSwingsRatherThanFlickers)
 }
 
 // The surge is what breaks the cover: the first bolt snaps at the surge's peak and every other one
-// while the gauge still stands well over the limit, not as the reading ebbs back.
+// at a later peak, with the gauge well over the limit, not as the reading ebbs back or swings up.
 TEST(Causes, BoltsSnapFromTheSurgesPeak)
 {
     int peak = 34;
@@ -242,6 +261,8 @@ TEST(Causes, BoltsSnapFromTheSurgesPeak)
         const art::Scene now = art::frameScene(n);
         if (now.boltsBroken > before(n, 34).boltsBroken) {
             EXPECT_GT(now.pressure, art::pressure::coverLimit + 0.05) << "a bolt snaps as the surge ebbs";
+            EXPECT_GE(now.pressure, art::frameScene(n - 1).pressure) << "a bolt snaps as the surge ebbs";
+            EXPECT_GE(now.pressure, art::frameScene(n + 1).pressure) << "a bolt snaps as the surge swings up";
         }
     }
 }
@@ -265,59 +286,77 @@ TEST(Causes, RedArrowsOnTheCoverRiseFromTheRunner)
     EXPECT_GT(seen, 0) << "no red arrows on the cover";
 }
 
-// Once the cover is open both runs tell one story: the water escapes up the pit and the gauge falls,
-// in plain steps over the frame of the break and the next, not all at once, under the green, never to
-// read normal again in the flooded hall; in standing water it stays a little higher, as the shut
-// outlet leaves the water no other way out.
+// Once the cover is open both runs tell one story: the water escapes and the gauge falls, in plain
+// steps over two frames, not all at once, under the green, never to read normal again in the flooded
+// hall. Through the open outlet it falls from the frame of the break; behind the shut outlet the
+// trapped water holds the surge's pressure, over the cover's limit, as long as it pushes the rotor up
+// the pit, and the gauge stays a little higher once fallen, as the water has no other way out.
 TEST(Causes, GaugeFallsUnderTheGreenOnceTheCoverIsOpen)
 {
     constexpr int fallingFrames = 2;
     std::vector<double> released;
+    std::vector<int> held;
     for (const auto& [first, last] : accidents) {
         int n = first;
         while (n <= last && art::frameScene(n).coverOut == 0)
             ++n;
         ASSERT_LE(n, last) << "the cover never goes";
         const int broken = n;
-        released.push_back(art::frameScene(broken).pressure);
+        for (; n <= last && !art::motion::pressureArrows(art::frameScene(n)).empty(); ++n) {
+            SCOPED_TRACE(n);
+            EXPECT_GT(art::frameScene(n).pressure, art::pressure::coverLimit) << "the gauge falls under the push";
+            if (n > broken) {
+                EXPECT_GE(art::frameScene(n).pressure, art::frameScene(n - 1).pressure)
+                    << "the gauge falls under the push";
+            }
+        }
+        const int falls = n;
+        held.push_back(falls - broken);
         for (; n <= last; ++n) {
             SCOPED_TRACE(n);
             const double now = art::frameScene(n).pressure;
-            if (n < broken + fallingFrames) {
+            if (n < falls + fallingFrames) {
                 EXPECT_LT(now, art::frameScene(n - 1).pressure - 0.05) << "the gauge does not plainly fall";
                 EXPECT_GE(now, art::pressure::greenStart) << "the gauge drops under the green all at once";
             } else {
                 EXPECT_LT(now, art::pressure::greenStart) << "the gauge reads normal in the flood";
             }
         }
+        released.push_back(art::frameScene(falls + fallingFrames).pressure);
     }
+    EXPECT_EQ(held[0], 0) << "the gauge holds with the outlet open";
+    EXPECT_GE(held[1], 3) << "the trapped water's pressure is hardly seen pushing the rotor";
     EXPECT_GT(released[1], released[0] + 0.03) << "standing water reads no higher than high water once released";
 }
 
-// Water at rest bears the whole head, a little more than running water, which loses some to the flow;
-// both read in the green, with a visible margin under the cover's limit. What is dangerous is the
-// outlet shut on water running in through the open intake: over the limit while the cover holds.
-TEST(Causes, StandingWaterIsDangerousOnlyWithTheIntakeOpen)
+// The start picture is the unit ready to run: the intake open, so the reservoir's head stands in the
+// conduit, the outlet shut, so nothing flows. Water at rest bears the whole head, a little more than
+// running water, which loses some to the flow; both read in the green, with a visible margin under
+// the cover's limit. What is dangerous is the outlet shut on water running in through the open
+// intake: the surge it throws up passes the limit while the cover holds.
+TEST(Causes, OnlyTheOutletShutOnRunningWaterIsDangerous)
 {
     const art::Scene start = art::startScene();
     const double running = art::frameScene(1).pressure;
-    EXPECT_GE(start.intakeClosed, 1);
+    EXPECT_EQ(start.intakeClosed, 0);
+    EXPECT_GE(start.gateClosed, 1);
+    EXPECT_EQ(start.conduitFlow, 0);
+    EXPECT_EQ(start.outflowFlow, 0);
     EXPECT_GT(start.pressure, running) << "water at rest reads less than running water";
     EXPECT_LT(start.pressure, running + 0.06) << "the start picture reads far above running";
     EXPECT_LT(start.pressure, art::pressure::greenEnd) << "the start picture reads out of the green";
     EXPECT_GT(running, art::pressure::greenStart) << "normal service reads under the green";
     EXPECT_LT(running, art::pressure::coverLimit - 0.08) << "normal service runs close to the cover's limit";
-    int held = 0;
+    int over = 0;
     for (int n = 34; n <= 68; ++n) {
         const art::Scene s = art::frameScene(n);
         if (s.gateClosed < 1 || s.coverOut > 0)
             continue;
         SCOPED_TRACE(n);
-        ++held;
         EXPECT_EQ(s.intakeClosed, 0);
-        EXPECT_GT(s.pressure, art::pressure::coverLimit) << "the shut outlet with the intake open is safe";
+        over += s.pressure > art::pressure::coverLimit;
     }
-    EXPECT_GE(held, 3);
+    EXPECT_GE(over, 3) << "the shut outlet with the intake open is safe";
 }
 
 // The water's push goes with its cause: once the cover has left its seat the pressure is released,
@@ -333,8 +372,12 @@ TEST(Causes, NoPressureMarkOnceTheCoverHasGone)
         if (now.coverOut <= 0)
             continue;
         ++gone;
-        EXPECT_EQ(art::pressure::darkness(now.pressure), 0) << "water drawn under pressure with the cover gone";
-        EXPECT_LE(now.pressure, art::pressure::coverLimit);
+        // The water trapped behind the shut outlet keeps its pressure while it pushes the rotor up.
+        const bool pushing = now.gateClosed >= 1 && !art::motion::pressureArrows(now).empty();
+        if (!pushing) {
+            EXPECT_EQ(art::pressure::darkness(now.pressure), 0) << "water drawn under pressure with the cover gone";
+            EXPECT_LE(now.pressure, art::pressure::coverLimit);
+        }
         if (now.gateClosed < 1 || (art::motion::column(now).isEmpty() && !art::motion::coverOverOpening(now))) {
             EXPECT_TRUE(art::motion::pressureArrows(now).empty()) << "red arrows with nothing left to push";
         }
@@ -425,7 +468,8 @@ TEST(Causes, RainFallsWhileTheReservoirRises)
 }
 
 // The water's push is shown from the moment it first passes the green until nothing is left for it
-// to push: one unbroken stretch of red arrows a run, through the failure and the rotor's rise.
+// to push: one stretch of red arrows a run, through the failure and the rotor's rise, broken only
+// where the surge of the shut outlet swings back under the cover's limit.
 TEST(Causes, RedArrowsNeverBlinkOutAndBack)
 {
     for (const auto& [first, last] : accidents) {
@@ -435,7 +479,13 @@ TEST(Causes, RedArrowsNeverBlinkOutAndBack)
             if (!art::motion::pressureArrows(art::frameScene(n)).empty())
                 shown.push_back(n);
         ASSERT_FALSE(shown.empty());
-        EXPECT_EQ(shown.back() - shown.front() + 1, static_cast<int>(shown.size())) << testing::PrintToString(shown);
+        for (int n = shown.front(); n <= shown.back(); ++n) {
+            const art::Scene now = art::frameScene(n);
+            if (art::motion::pressureArrows(now).empty()) {
+                EXPECT_TRUE(now.gateClosed >= 1 && now.coverOut == 0 && now.pressure < art::pressure::coverLimit)
+                    << "the arrows blink out in " << n << ": " << testing::PrintToString(shown);
+            }
+        }
     }
 }
 

@@ -59,12 +59,14 @@ TEST_P(Stills, ShowWhatHoldsTheWaterWhere)
 
 INSTANTIATE_TEST_SUITE_P(Pictures, Stills,
     testing::Values(
-        // The unit at rest: Gate 1 is down across the conduit, so nothing runs.
-        Probe { "Start_Gate1ShutsTheIntake", startPicture, { 66, 136 }, art::palette::gate },
+        // Ready to run: Gate 1 is up, so the reservoir's head stands in the conduit; stopped, it is down
+        // across it.
+        Probe { "Start_Gate1OpenToTheReservoir", startPicture, { 66, 136 }, art::palette::water },
+        Probe { "Stopped_Gate1ShutsTheIntake", 0, { 66, 136 }, art::palette::gate },
         // No line of the building closes the channel's mouth, and no sliver of the hall sticks out.
         Probe { "Start_OutflowOpensIntoTheTailWater", startPicture, { 500, 364 }, art::palette::water },
         Probe { "Start_NothingOutsideTheRightWall", startPicture, { 472, 112 }, art::palette::sky },
-        // At rest and ready: both gates shut on a full conduit, where still 0 is drained.
+        // At rest and ready: Gate 2 shut on a full conduit, where still 0 is drained.
         Probe { "Start_ConduitHoldsStandingWater", startPicture, { 156, 203 }, art::palette::water },
         Probe { "Start_Gate2HoldsTheWaterIn", startPicture, { 430, 364 }, art::palette::gate },
         Probe { "Stopped_ConduitDrained", 0, { 156, 203 }, art::palette::emptyPipe },

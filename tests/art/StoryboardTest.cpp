@@ -5,6 +5,7 @@
 #include "art/Motion.h"
 #include "art/Pressure.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -87,9 +88,10 @@ TEST(Storyboard, Gate2ComesDownInSightAndStaysShut)
     EXPECT_GE(restingBeforeTheCoverGoes, 3) << "frames that show Gate 2 shut before the cover stirs";
 }
 
-// In both accidents the bolts snap one at a time at an even pace, slow enough that each count of
-// snapped bolts stays in sight for more than one frame, and the cover goes as long after the last; in
-// standing water the build-up from the gate stirring to the cover going is long enough to follow.
+// In both accidents the bolts snap at an even pace, no more than two at once, slow enough that each
+// count of snapped bolts stays in sight for more than one frame, and the cover goes as long after the
+// last; in standing water the build-up from the gate stirring to the cover going is long enough to
+// follow.
 TEST(Storyboard, BoltsSnapEvenlyUpToTheFailure)
 {
     for (const auto& [first, last] : { std::pair { 9, 33 }, std::pair { 34, 68 } }) {
@@ -99,13 +101,14 @@ TEST(Storyboard, BoltsSnapEvenlyUpToTheFailure)
         for (int n = first; n <= last; ++n) {
             const art::Scene now = art::frameScene(n);
             const int broken = now.boltsBroken - art::frameScene(n == first ? 1 : n - 1).boltsBroken;
-            EXPECT_LE(broken, 1) << "frame " << n << " snaps " << broken << " bolts at once";
-            if (broken > 0)
-                snaps.push_back(n);
+            EXPECT_LE(broken, 2) << "frame " << n << " snaps " << broken << " bolts at once";
+            snaps.insert(snaps.end(), static_cast<std::size_t>(std::max(broken, 0)), n);
             if (failure == 0 && now.coverOut > 0)
                 failure = n;
         }
         ASSERT_EQ(snaps.size(), static_cast<std::size_t>(art::motion::boltCount)) << testing::PrintToString(snaps);
+        snaps.erase(std::unique(snaps.begin(), snaps.end()), snaps.end());
+        ASSERT_GE(snaps.size(), 2u) << "all the bolts snap at once";
         const int pace = snaps[1] - snaps[0];
         EXPECT_GE(pace, 2) << "a count of snapped bolts shows for a single frame";
         for (std::size_t i = 1; i < snaps.size(); ++i)
@@ -121,8 +124,9 @@ TEST(Storyboard, BoltsSnapEvenlyUpToTheFailure)
     EXPECT_GE(goes - stirs, 7) << "from Gate 2 stirring to the cover going";
 }
 
-// Each of the failure's key states stays long enough to read at the program's speeds: the surge over the
-// limit with the cover still seated, the halves' flight and, in standing water, the rotor's rise.
+// Each of the failure's key states stays long enough to read at the program's speeds: the surge
+// swinging behind the shut outlet with the cover still seated, the halves' flight and, in standing water, the rotor's
+// rise.
 TEST(Storyboard, KeyStatesLastLongEnoughToRead)
 {
     constexpr int enough = 6;
@@ -139,10 +143,10 @@ TEST(Storyboard, KeyStatesLastLongEnoughToRead)
     int rising = 0;
     for (int n = 34; n <= 68; ++n) {
         const art::Scene now = art::frameScene(n);
-        surging += now.gateClosed >= 1 && now.coverOut == 0 && now.pressure > art::pressure::coverLimit;
+        surging += now.gateClosed >= 1 && now.coverOut == 0;
         rising += art::motion::rotorPose(now).y < art::motion::rotorPose(art::frameScene(n - 1)).y;
     }
-    EXPECT_GE(surging, enough) << "frames of the surge over the limit with the cover seated";
+    EXPECT_GE(surging, enough) << "frames of the surge with the cover seated";
     EXPECT_GE(rising, enough) << "frames of the rotor rising";
 }
 

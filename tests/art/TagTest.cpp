@@ -247,7 +247,8 @@ TEST(Tags, FloodTagPointsAtTheRisenWater)
 }
 
 // «гидроудар» names the surge beside the gauge that shows it, in exactly the frames where the shut
-// outlet holds the reading over the cover's limit with the cover still seated, and nowhere else.
+// outlet throws the reading over the cover's limit with the cover still seated, and on through its
+// swings back under the limit once it has begun to snap the bolts, and nowhere else.
 TEST(Tags, WaterHammerIsNamedWhileTheSurgeHolds)
 {
     int surging = 0;
@@ -257,7 +258,7 @@ TEST(Tags, WaterHammerIsNamedWhileTheSurgeHolds)
         const auto hammer
             = std::find_if(all.begin(), all.end(), [](const art::Tag& t) { return t.part == "water hammer"; });
         const bool surge = scene.gateClosed >= 1 && scene.intakeClosed < 1 && scene.coverOut == 0
-            && scene.pressure > art::pressure::coverLimit;
+            && (scene.pressure > art::pressure::coverLimit || scene.boltsBroken > 0);
         surging += surge;
         EXPECT_EQ(hammer != all.end(), surge);
         // Its card's nearest corner, not its middle, as the two lines of its cause make it wide.

@@ -312,6 +312,36 @@ TEST(Water, DoorsStreamDrawsTheFloodDown)
     }
 }
 
+// A flood that nothing stirs stands at the door's sill, not over it: by the door no tint of it shows
+// above the sill, while just under the sill it does.
+TEST(Water, StillFloodStandsNoHigherThanTheSill)
+{
+    const double sill = floorY - floodSill;
+    const int right = static_cast<int>(hall.right() - wallThickness) - 1;
+    int still = 0;
+    for (int n = 34; n < art::frameCount; ++n) {
+        const art::Scene s = art::frameScene(n);
+        if (s.hallWater < floodSill || s.spray > 0 || art::motion::spill(s) > 0)
+            continue;
+        SCOPED_TRACE(n);
+        ++still;
+        art::Scene dry = s;
+        dry.hallWater = 0;
+        const QImage flooded = art::renderScene(s);
+        const QImage bare = art::renderScene(dry);
+        const auto tinted = [&](int y) {
+            int count = 0;
+            for (int x = right - 40; x <= right; ++x)
+                count += flooded.pixel(x, y) != bare.pixel(x, y);
+            return count;
+        };
+        for (int y = static_cast<int>(sill) - 4; y < static_cast<int>(sill); ++y)
+            EXPECT_EQ(tinted(y), 0) << "the flood stands over the sill in row " << y;
+        EXPECT_GT(tinted(static_cast<int>(sill) + 1), 10) << "no flood at the sill";
+    }
+    EXPECT_GT(still, 0) << "the flood never comes to rest at the sill";
+}
+
 // The door stays shut until water has run out through it; once pushed open it stays open.
 TEST(Water, DoorOpensOnlyOnceTheFloodRunsOut)
 {
@@ -614,17 +644,62 @@ QImage tunnelStrip(const QImage& frame)
 } // namespace
 
 // Only a reservoir over its normal level pours down the spillway, from the flood's rise on through the
-// loop that ends the high-water run; normal running and standing water leave it dry.
+// loop that ends the high-water run; normal running and standing water leave it dry. Its tunnel
+// under the hall runs once the water has come the whole way.
 TEST(Water, SpillwayRunsOnlyWhileTheReservoirStandsHigh)
 {
     for (int n = 0; n < art::frameCount; ++n) {
         SCOPED_TRACE(n);
         const art::Scene s = art::frameScene(n);
         EXPECT_EQ(s.spillwayFlow > 0, s.headLevel > 0) << "the spillway runs with the reservoir at its normal level";
-        EXPECT_EQ(spillwayRuns(loadFrame(n)), s.spillwayFlow > 0) << "the tunnel shows otherwise";
+        if (s.spillwayFlow == 0 || s.spillwayReach >= 1) {
+            EXPECT_EQ(spillwayRuns(loadFrame(n)), s.spillwayFlow > 0) << "the tunnel shows otherwise";
+        }
     }
     EXPECT_GT(art::frameScene(app::frames::HighWaterLast).spillwayFlow, 0.9) << "the flood's loop shows no overflow";
     EXPECT_EQ(art::startScene().spillwayFlow, 0);
+}
+
+// The flood's first water runs down the spillway's shaft and along its tunnel over a few frames, not
+// the whole way at once: each frame the picture shows it wet up to where it has reached and dry
+// beyond, and by the flood's loop it runs the whole way.
+TEST(Water, SpillwayFillsAlongItsWayOverFrames)
+{
+    const QPainterPath way = art::layout::spillwayPath();
+    const auto wet = [](QRgb pixel) { return isWater(pixel) || nearColour(pixel, art::palette::waterMark); };
+    // Along the middle of the bore, clear of the way's ends, where the last dry frame before the flood
+    // shows the empty pipe and the flood's loop the water, so no card drawn over it counts.
+    const QImage dry = loadFrame(9);
+    const QImage full = loadFrame(app::frames::HighWaterLast);
+    std::vector<double> along;
+    for (double t = 0.05; t < 0.97; t += 0.01) {
+        const QPoint at = way.pointAtPercent(t).toPoint();
+        if (nearColour(dry.pixel(at), art::palette::emptyPipe) && wet(full.pixel(at)))
+            along.push_back(t);
+    }
+    EXPECT_GT(along.size(), 70u) << "the spillway's way is hidden";
+    int filling = 0;
+    double was = 0;
+    for (int n = 10; n <= app::frames::HighWaterLast; ++n) {
+        SCOPED_TRACE(n);
+        const art::Scene s = art::frameScene(n);
+        const double reach = s.spillwayFlow > 0 ? s.spillwayReach : 0;
+        EXPECT_GE(reach, was) << "the spillway's water runs back";
+        EXPECT_LE(reach - was, 0.5) << "the spillway fills most of its way in one frame";
+        filling += reach > 0 && reach < 1;
+        was = reach;
+        const QImage frame = loadFrame(n);
+        for (const double t : along) {
+            const QRgb pixel = frame.pixel(way.pointAtPercent(t).toPoint());
+            // The front of the water may fall either side of a pixel; a card of this frame may cover it.
+            if (std::abs(t - reach) >= 0.03 && (wet(pixel) || nearColour(pixel, art::palette::emptyPipe))) {
+                EXPECT_EQ(wet(pixel), t < reach)
+                    << "at " << t << " of the way, with the water come " << reach << " of it";
+            }
+        }
+    }
+    EXPECT_GE(filling, 2) << "frames that show the spillway's water on its way";
+    EXPECT_EQ(was, 1) << "the flood's loop shows the spillway part empty";
 }
 
 // The spillway's water moves one even step a frame, and over the high-water loop by whole marks, so
