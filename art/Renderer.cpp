@@ -18,13 +18,12 @@ void paintScene(QPainter& painter, const Scene& scene)
     paint::drawMachine(painter, scene);
     paint::drawGates(painter, scene);
     paint::drawJets(painter, scene);
-    // A cover half that has landed lies in the flood, under its surface.
+    // A cover half jammed in the pit lies under the flood's surface.
     paint::drawCover(painter, scene);
     paint::drawHallFlood(painter, scene);
     // The gauge on the wall stays readable above the flood.
     paint::drawInstruments(painter, scene);
-    // The column bears the rotor up out of the flood; the cover passes behind the rotor on its way
-    // out, never over it.
+    // The column bears the rotor up out of the flood, between the jammed halves and in front of them.
     paint::drawColumn(painter, scene);
     paint::drawArrows(painter, scene);
     paint::drawRotor(painter, scene);

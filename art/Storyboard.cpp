@@ -230,8 +230,8 @@ Scene coverEjection(int n)
     // through the pit, and it falls.
     s.pressure = s.coverOut > 0 ? released(n, failure, freePressure) : reading(level(n));
     s.power = s.coverOut > 0 ? 0 : 1;
-    // The pit fills first, under the halves rising in it; only once it is full, with the halves near
-    // its top, does the water spill over into the hall.
+    // The pit fills first, under the halves it pushes up off their seat; only once it is full, with the
+    // halves jammed under the stator, does the water spill over into the hall.
     s.pitWater = pitFilling(n, failure) * (1 - ramp(n, pitDry - 2, pitDry));
     s.spray = jetting(n, failure);
     s.sprayPhase = travelled(failure, n, [](int) { return tailSprayStep; });
