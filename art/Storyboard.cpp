@@ -261,11 +261,14 @@ Scene rotorExit(int n)
     // plainly over the cover's limit and costs it two bolts; at the third, 46, the cover goes.
     constexpr std::array surge { pressure::running, pressure::running, pressure::running, 0.45, 0.8, 0.47, 0.15, 0.41,
         0.67, 0.47, 0.26, 0.52 };
-    // Behind the shut outlet the water is trapped: once the cover is open the surge's last peak holds
-    // on, pressing the rotor up the pit as long as the column carries it, and the gauge falls under
-    // the green only once the rotor is off the water, a little higher than in high water, as the shut
-    // outlet leaves the water no way out but over the pit's rim.
-    constexpr double trapped = 0.6;
+    // Behind the shut outlet the water is trapped. The cover goes at the surge's third peak; then the
+    // surge is spent through the open pit and the water stands under the whole head, no more: the
+    // reading of water at rest, pressing the rotor up the pit as long as the column carries it. The
+    // gauge falls under the green in two plain steps only once the rotor is off the water, and settles
+    // a little higher than in high water, as the shut outlet leaves the water no way out but over the
+    // pit's rim.
+    constexpr double lastPeak = 0.6;
+    constexpr std::array spilling { 0.375, 0.322 };
     constexpr double freePressure = 0.3;
     constexpr int failure = 46;
     constexpr int intakeFrom = 55;
@@ -302,9 +305,14 @@ Scene rotorExit(int n)
     s.coverOut = ramp(n, failure - 1, failure + 6);
     // The column under the rotor carries it four keys of its way, to 50.
     constexpr int carried = failure + 4;
-    s.pressure = s.coverOut > 0 ? (n <= carried ? trapped : released(n, carried + 1, freePressure))
-        : after < surge.size()  ? surge[after]
-                                : pressure::standing;
+    const auto trapped = [&](int k) {
+        const auto spilt = static_cast<std::size_t>(k - carried - 1);
+        return k == failure           ? lastPeak
+            : k <= carried            ? pressure::standing
+            : spilt < spilling.size() ? spilling[spilt]
+                                      : freePressure;
+    };
+    s.pressure = s.coverOut > 0 ? trapped(n) : after < surge.size() ? surge[after] : pressure::standing;
     s.pitWater = pitFilling(n, failure);
     // One key of the rotor's way a frame.
     s.rotorOut = ramp(n, failure, failure + motion::rotorKeys - 1);

@@ -304,10 +304,10 @@ TEST(Causes, GaugeFallsUnderTheGreenOnceTheCoverIsOpen)
         const int broken = n;
         for (; n <= last && !art::motion::pressureArrows(art::frameScene(n)).empty(); ++n) {
             SCOPED_TRACE(n);
-            EXPECT_GT(art::frameScene(n).pressure, art::pressure::coverLimit) << "the gauge falls under the push";
+            // The breach lets the surge go; what pushes on is the head the trapped water stands under.
             if (n > broken) {
-                EXPECT_GE(art::frameScene(n).pressure, art::frameScene(n - 1).pressure)
-                    << "the gauge falls under the push";
+                EXPECT_NEAR(art::frameScene(n).pressure, art::pressure::standing, 1e-9)
+                    << "the trapped water reads other than the head it stands under";
             }
         }
         const int falls = n;
