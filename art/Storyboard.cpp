@@ -250,8 +250,8 @@ Scene rotorExit(int n)
     // cover's limit in 38, and it swings about the standing head, dying down. The power goes out with
     // the flow and the runner coasts to a stop. Two bolts snap at each of the surge's first two peaks,
     // 38 and 42, the cover straining in its seat, and at the third, 46, it goes. Behind the shut gate
-    // all the water has one way out, up the pit: still under the surge's pressure it carries the rotor
-    // up, 47 … 50; off the water it tips as it coasts on up, 51 … 52, the pressure falling with the
+    // all the water has one way out, up the pit: the surge spent, the head it stands under carries the
+    // rotor up, 47 … 50; off the water it tips as it coasts on up, 51 … 52, the pressure falling with the
     // water spilling into the hall, and drops back crooked into its pit, 53 … 56. Then the intake gate
     // comes down over 56 … 59, as fast as in high water, and the jets die away with it; the flood
     // stays, as the shut gate keeps it from draining.
