@@ -11,5 +11,13 @@ output=$(mktemp)
 trap 'rm -f "$output"' EXIT
 wine "$@" >"$output" 2>&1
 status=$?
+# 139 is the Wine loader itself killed by SIGSEGV, before or after the program: now and then it is, under
+# load, with the program's own run fine. A program that crashes ends through Wine's exception handling with
+# its own code, never this one, so one more run tells Wine's fault from the program's.
+if [ $status -eq 139 ]; then
+    echo "wine itself crashed (status 139); running the program once more" >&2
+    wine "$@" >"$output" 2>&1
+    status=$?
+fi
 tr -d '\r' <"$output"
 exit $status
