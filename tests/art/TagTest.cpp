@@ -283,7 +283,7 @@ TEST(Tags, SayWhereTheWaterGoesOnceTheCoverIsOpen)
     int shut = 0;
     for (int n = 9; n < art::frameCount; ++n) {
         const art::Scene s = art::frameScene(n);
-        if (s.coverOut <= 0 || s.intakeClosed > 0)
+        if (s.coverOut <= 0 || s.intakeClosed >= 1)
             continue;
         SCOPED_TRACE(n);
         const std::vector<art::Tag> all = art::tags(s);
