@@ -210,7 +210,7 @@ std::vector<Tag> tags(const Scene& s)
     // name does not blink with the needle; the card reads as the dial's own.
     // Its cause in a few words: the bare term tells a student nothing of why the needle leaps.
     if (surging) {
-        Tag hammer { "гидроудар: поток\nрезко остановлен", "water hammer", {}, {} };
+        Tag hammer { "гидроудар: поток резко\nостановлен затвором", "water hammer", {}, {} };
         // Its left edge stands clear right of the scale's last number, which it would hide.
         const QRectF scaleEnd = dialNumbers().back().box;
         const QRectF card = tagCard(hammer);
