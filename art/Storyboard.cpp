@@ -267,8 +267,8 @@ Scene rotorExit(int n)
     // all the water has one way out, up the pit: the surge spent, the head it stands under carries the
     // rotor up, 47 … 50; off the water it tips as it coasts on up, 51 … 52, the pressure falling with the
     // water spilling into the hall, and drops back crooked into its pit, 53 … 56. Then the intake gate
-    // comes down over 56 … 59, as fast as in high water, and the jets die away with it; the flood
-    // stays, as the shut gate keeps it from draining.
+    // comes down over 56 … 59, at the operator's pace, quicker than the protection's close in high
+    // water, and the jets die away with it; the flood stays, as the shut gate keeps it from draining.
     // The stopped column rebounds between the gate and the reservoir: a sharp spike, then swings about
     // the standing head, each smaller, the troughs as far under it as the peaks over it. Each swing
     // takes two frames up and two down, so the needle reads as swinging, not flickering. Every peak is
