@@ -58,18 +58,21 @@ template <class Step> double travelled(int first, int n, Step step)
     return sum;
 }
 
-// The intake gate's hoist lowers it at one even pace, whatever the accident, slow enough to be seen
-// on its way.
+// The intake gate's hoist lowers it at an even pace, slow enough to be seen on its way. Once the cover
+// has gone the operator shuts it in four frames; the protection's close, tripped while the cover still
+// holds the water in, takes six, so as not to stop the running flow with a surge of its own.
 constexpr int intakeSteps = 4;
+constexpr int emergencySteps = 6;
 
-// The bolts snap one every other frame, so each count of snapped bolts stays long enough to read,
-// and the cover goes as long after the last one.
+// Over its limit the bolts snap two at a time every other frame, so each count of snapped bolts stays
+// long enough to read, as in the surge of standing water, and the cover goes as long after the last.
 constexpr int boltEvery = 2;
+constexpr int boltsAtOnce = 2;
 
 int boltsBroken(int n, int failure)
 {
-    const int first = failure - boltEvery * motion::boltCount;
-    return n < first ? 0 : std::min((n - first) / boltEvery + 1, motion::boltCount);
+    const int first = failure - boltEvery * motion::boltCount / boltsAtOnce;
+    return n < first ? 0 : std::min(boltsAtOnce * ((n - first) / boltEvery + 1), motion::boltCount);
 }
 
 // With all its bolts gone the cover bursts at its middle in the frame before it goes, so it is seen to
@@ -152,8 +155,11 @@ void shutIntake(Scene& s, int n, int from, int to, int drainTo)
     // On the start picture's scale: the reservoir's normal head over the tap reads the standing mark.
     const double full = layout::gaugeTap.y() - layout::normalLevel;
     const double column = std::clamp((layout::gaugeTap.y() - motion::conduitSurface(s)) / full, 0.0, 1.0);
-    // The water left can only ease the gauge, never press it harder than the open pit let it.
-    s.pressure = std::lerp(s.pressure, std::min(s.pressure, pressure::standing * column), s.intakeClosed);
+    // The water left can only ease the gauge, never press it harder than the open pit let it. A gate
+    // partly lowered barely throttles the flow, and what it takes off the gauge grows with the square of
+    // the flow it holds back: it eases the needle only in the last of its travel.
+    const double heldBack = s.intakeClosed * s.intakeClosed;
+    s.pressure = std::lerp(s.pressure, std::min(s.pressure, pressure::standing * column), heldBack * heldBack);
 }
 
 // A flood standing at the door's sill pours out over it, standing the higher over the sill the more
@@ -169,17 +175,19 @@ void pourOut(Scene& s)
 // Both accident runs go on from the still frame 1 that comes before them.
 Scene coverEjection(int n)
 {
-    // A flood runs into the reservoir over 11 … 15 and it rises all the while, to just under the dam's
-    // crest, the rain heaviest while it rises fastest; the pressure at the turbine follows it up, past
-    // the cover's limit in 13, and the cover's bolts snap one every other frame, 13 … 19. In 21 the
-    // cover goes, the pressure falling after it, and the unit is cut off the grid. The burst up the pit throws
-    // the halves up on its jets, and they fall back onto the floor as the jets die with the intake gate
-    // coming down, 22 … 25. The hall floods up to the door's sill. The outlet gate stays open, so the
-    // water runs away through the runner and the outflow into the lower water, and the flood drains
-    // back the same way, 24 … 27: the hall first, then the pit, and the conduit, shut off in 25, with
-    // them.
-    // The gauge reads the column of water over its tap: running, it reads the normal column less what
-    // the flow loses, and the flood adds its rise of the reservoir on the standing scale.
+    // A flood runs into the reservoir from 9, the first frame after the still, and it rises all the while
+    // to just under the dam's crest in 15, the rain heaviest while it rises fastest; the pressure at the
+    // turbine follows it up, past the cover's limit in 12, and the cover's bolts snap two at a time, in 13
+    // and 15. The first to snap trip the unit's protection: it is cut off the grid and the intake gate
+    // starts its emergency close, 13 … 18. The gate is slow and, partly lowered, barely throttles the
+    // flow, so the gauge eases only a little and the cover goes in 17, before it is down. The burst up the
+    // pit pushes the halves up under the stator, where they jam; with the intake down a frame later no
+    // jets follow, and the pit's water spills into the hall up to the door's sill. The outlet gate stays
+    // open, so the water runs away through the runner and the outflow into the lower water, and the flood
+    // drains back the same way, 20 … 23: the hall first, then the pit, and the conduit, shut off in 18,
+    // with them.
+    // The gauge reads the column of water over its tap: running, it reads the normal column less what the
+    // flow loses, and the flood adds its rise of the reservoir on the standing scale.
     const auto reading = [](double headLevel) {
         const double rise = headLevel * (layout::normalLevel - layout::highLevel);
         return pressure::running + pressure::standing * rise / (layout::gaugeTap.y() - layout::normalLevel);
@@ -187,14 +195,19 @@ Scene coverEjection(int n)
     // The open outlet lets the water out through the runner as well as up the pit: little is left.
     constexpr double freePressure = 0.24;
     constexpr int risen = 15;
-    constexpr int failure = 21;
-    constexpr int intakeFrom = failure;
-    constexpr int intakeTo = intakeFrom + intakeSteps;
+    constexpr int tripped = 13;
+    constexpr int failure = tripped + boltEvery * motion::boltCount / boltsAtOnce;
+    // The gate is seen moving in the frame the protection trips, and it is one frame short of down
+    // when the cover goes.
+    constexpr int intakeFrom = tripped - 1;
+    constexpr int intakeTo = intakeFrom + emergencySteps;
+    static_assert(intakeTo > failure);
     constexpr int hallFull = failure + 3;
-    constexpr int pitDry = 27;
-    const auto level = [](int k) { return smooth(ramp(k, 10, risen)); };
+    constexpr int pitDry = failure + 6;
+    const auto level = [](int k) { return smooth(ramp(k, 8, risen)); };
     const auto intake = [](int k) { return ramp(k, intakeFrom, intakeTo); };
-    // The runner, no longer braked by the generator once cut off, coasts to a stop.
+    // The runner turns with the water driving it; once the cover goes the water escapes up the pit, and
+    // it coasts to a stop.
     const auto speed = [&](int k) { return coasting(k, failure); };
     const auto flowStep = [](int k) { return std::lerp(normalFlowStep, tailFlowStep, ramp(k, 9, 18)); };
     // A gate partly lowered barely throttles the flow; only the last of its travel stops it.
@@ -215,9 +228,9 @@ Scene coverEjection(int n)
     // Whatever stands over the normal level pours down the spillway, and with the flood itself it
     // raises the lower water.
     s.spillwayFlow = s.headLevel;
-    s.spillwayPhase = travelled(10, n, [](int) { return tailFlowStep; });
+    s.spillwayPhase = travelled(8, n, [](int) { return tailFlowStep; });
     // It runs the whole way down and along in three frames from the first pour over the crest.
-    s.spillwayReach = ramp(n, 10, 13);
+    s.spillwayReach = ramp(n, 8, 11);
     s.tailRise = floodedTail * s.headLevel;
     // The rain is as heavy as the rise it feeds: light as it sets in and as it dies away.
     s.inflow = level(n) > level(n - 1) ? std::clamp(8 * (level(n) - level(n - 1)), 0.1, 1.0) : 0;
@@ -225,11 +238,12 @@ Scene coverEjection(int n)
     s.coverLift = n < failure ? s.boltsBroken : 0;
     s.coverCrack = crack(n, failure);
     s.coverOut = ramp(n, failure - 1, failure + 6);
-    // The pressure follows the head, still in the amber the frame before the first bolt goes and
-    // plainly over the limit when it does; once the cover goes the water is free to leave
-    // through the pit, and it falls.
+    // The pressure follows the head, in the amber the frame before it passes the limit and plainly over
+    // it when the first bolts go; the intake gate coming down eases it (see shutIntake). Once the cover
+    // goes the water is free to leave through the pit, and it falls.
     s.pressure = s.coverOut > 0 ? released(n, failure, freePressure) : reading(level(n));
-    s.power = s.coverOut > 0 ? 0 : 1;
+    // The protection cuts the unit off the grid as the first bolt snaps.
+    s.power = n < tripped ? 1 : 0;
     // The pit fills first, under the halves it pushes up off their seat; only once it is full, with the
     // halves jammed under the stator, does the water spill over into the hall.
     s.pitWater = pitFilling(n, failure) * (1 - ramp(n, pitDry - 2, pitDry));
@@ -253,8 +267,8 @@ Scene rotorExit(int n)
     // all the water has one way out, up the pit: the surge spent, the head it stands under carries the
     // rotor up, 47 … 50; off the water it tips as it coasts on up, 51 … 52, the pressure falling with the
     // water spilling into the hall, and drops back crooked into its pit, 53 … 56. Then the intake gate
-    // comes down over 56 … 59, as fast as in high water, and the jets die away with it; the flood
-    // stays, as the shut gate keeps it from draining.
+    // comes down over 56 … 59, at the operator's pace, quicker than the protection's close in high
+    // water, and the jets die away with it; the flood stays, as the shut gate keeps it from draining.
     // The stopped column rebounds between the gate and the reservoir: a sharp spike, then swings about
     // the standing head, each smaller, the troughs as far under it as the peaks over it. Each swing
     // takes two frames up and two down, so the needle reads as swinging, not flickering. Every peak is

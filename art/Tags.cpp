@@ -150,7 +150,8 @@ std::vector<Tag> tags(const Scene& s)
         + (noWayOut        ? " —\nстока нет"
                 : mistaken ? "\nошибочно"
                            : "");
-    const bool closingInAccident = s.intakeClosed > 0 && s.intakeClosed < 1 && s.coverOut > 0;
+    // Nothing but the protection or the operator in an accident ever lowers it.
+    const bool closingInAccident = s.intakeClosed > 0 && s.intakeClosed < 1;
     // Its widest words keep clear of the picture's edge, in one place whatever the gate does.
     const QRectF closing = tagCard({ "Выходной\nзатвор\nзакрывается", "", {}, {} });
     const double outletX = width - 5 - closing.width() / 2;
@@ -209,7 +210,7 @@ std::vector<Tag> tags(const Scene& s)
     // name does not blink with the needle; the card reads as the dial's own.
     // Its cause in a few words: the bare term tells a student nothing of why the needle leaps.
     if (surging) {
-        Tag hammer { "гидроудар: поток\nрезко остановлен", "water hammer", {}, {} };
+        Tag hammer { "гидроудар: поток резко\nостановлен затвором", "water hammer", {}, {} };
         // Its left edge stands clear right of the scale's last number, which it would hide.
         const QRectF scaleEnd = dialNumbers().back().box;
         const QRectF card = tagCard(hammer);
@@ -293,7 +294,8 @@ QString powerSignText(const Scene& s)
         return "Готов к пуску";
     // Shut down and drained, the unit says so above the current it does not send, so the still reads as a
     // state of the unit and not as a moment of an accident.
-    return s.conduitFull ? "Тока нет" : "Осушен для осмотра,\nтока нет";
+    // Otherwise the unit's protection has cut it off the grid in an accident, as it does in both.
+    return s.conduitFull ? "Отключён защитой" : "Осушен для осмотра,\nтока нет";
 }
 
 QRectF powerSignCard(const Scene& s)

@@ -38,7 +38,7 @@ QFont dialFont();
 QRectF readingCard();
 QString readingText(const Scene& s);
 // The words on the sign of the power sent out: whether current goes out, and if not, whether the unit
-// is ready to start or stopped and drained.
+// is ready to start, stopped and drained, or cut off the grid by its protection.
 QString powerSignText(const Scene& s);
 // The board the sign's words stand on, grown to fit them.
 QRectF powerSignCard(const Scene& s);

@@ -125,8 +125,9 @@ TEST(Causes, WaterComesOnlyFromWhereAPathBringsIt)
     }
 }
 
-// The sign of power is lit exactly while water turns the runner and the cover still holds: it goes out
-// when the unit fails, or when the water stops though the runner coasts on, and not before.
+// The sign of power is lit exactly while water turns the runner and the cover still holds all its
+// bolts: the protection cuts the unit off the grid as the first bolts snap, and it goes out when the
+// water stops though the runner coasts on, and not before.
 TEST(Causes, PowerIsSentOnlyWhileTheRunnerTurnsAndTheCoverHolds)
 {
     const std::vector<std::pair<int, int>> runs { { 1, 8 }, { 9, 33 }, { 34, 68 } };
@@ -136,16 +137,17 @@ TEST(Causes, PowerIsSentOnlyWhileTheRunnerTurnsAndTheCoverHolds)
             const art::Scene was = art::frameScene(n != first ? n - 1 : first == 1 ? 8 : 1);
             const art::Scene now = art::frameScene(n);
             const bool turning = now.rotorAngle != was.rotorAngle && now.outflowFlow > 0;
-            EXPECT_EQ(now.power > 0, turning && now.coverOut == 0)
-                << "turning " << turning << ", cover out " << now.coverOut << ", power " << now.power;
+            EXPECT_EQ(now.power > 0, turning && now.coverOut == 0 && now.boltsBroken == 0)
+                << "turning " << turning << ", bolts " << now.boltsBroken << ", power " << now.power;
         }
     EXPECT_EQ(art::frameScene(0).power, 0);
     EXPECT_EQ(art::startScene().power, 0);
 }
 
 // Up to the frame the cover goes the cause builds up to the failure: the gauge never falls, but for
-// the surge of a gate shut on running water swinging about the head standing behind it, and with
-// nothing shut, once over the cover's limit it stays over it until the cover goes.
+// the surge of a gate shut on running water swinging about the head standing behind it, or the intake
+// gate coming down, and with the outlet open, once over the cover's limit it stays over it until the
+// cover goes.
 TEST(Causes, GaugeNeverFallsUntilTheCoverGoes)
 {
     for (const auto& [first, last] : accidents) {
@@ -160,7 +162,8 @@ TEST(Causes, GaugeNeverFallsUntilTheCoverGoes)
                 EXPECT_GT(now.pressure, art::pressure::coverLimit) << "the gauge falls back under the cover's limit";
             }
             if (now.pressure < was.pressure) {
-                EXPECT_GE(now.gateClosed, 1) << "the gauge falls before the failure with nothing shut";
+                EXPECT_TRUE(now.gateClosed >= 1 || now.intakeClosed > was.intakeClosed)
+                    << "the gauge falls before the failure with nothing shut";
             }
         }
         EXPECT_LE(n, last) << "the cover never goes";
@@ -433,8 +436,8 @@ TEST(Causes, RunnerAndPowerFadeWithTheThrottledFlow)
     EXPECT_GT(throttled, 0) << "the outlet gate is never seen throttling the flow";
 }
 
-// After the failure the operator shuts the intake gate: every run ends with it down, the conduit and
-// the jets still, and the gauge, cut off from the reservoir, low.
+// Once the cover gives way, its bolts snapping, the intake gate is shut: every run ends with it down,
+// the conduit and the jets still, and the gauge, cut off from the reservoir, low.
 TEST(Causes, EachAccidentEndsWithTheIntakeShutAndTheWaterStill)
 {
     for (const auto& [first, last] : accidents) {
@@ -443,7 +446,7 @@ TEST(Causes, EachAccidentEndsWithTheIntakeShutAndTheWaterStill)
             SCOPED_TRACE(n);
             const art::Scene now = art::frameScene(n);
             if (now.intakeClosed > 0) {
-                EXPECT_GT(now.coverOut, 0) << "the intake gate comes down before anything has failed";
+                EXPECT_GT(now.boltsBroken, 0) << "the intake gate comes down before anything has failed";
             }
             if (now.intakeClosed >= 1) {
                 ++shut;
@@ -620,7 +623,7 @@ TEST(Causes, AfterTheBreakOnlyTrappedWaterPushesUp)
         for (int n = first; n <= last; ++n) {
             SCOPED_TRACE(n);
             const art::Scene now = art::frameScene(n);
-            if (now.coverOut <= 0 || now.intakeClosed > 0)
+            if (now.coverOut <= 0 || now.intakeClosed >= 1)
                 continue;
             broken = broken > 0 ? broken : n;
             const bool shut = now.gateClosed >= 1;

@@ -75,8 +75,9 @@ INSTANTIATE_TEST_SUITE_P(Pictures, Stills,
         // Stopped, the sign grows to the left to say so in words; its bolt goes with its left edge.
         Probe { "Stopped_NoPower", 0, { 236, 7 }, art::palette::labelBox },
         Probe { "Running_PowerSent", 1, { 280, 14 }, art::palette::power },
-        Probe { "CoverGone_NoPower", 33, { 280, 14 }, art::palette::labelBox },
-        Probe { "RotorOut_NoPower", 68, { 280, 14 }, art::palette::labelBox },
+        // Cut off the grid, the sign's words fill its board; its right end, above them, is unlit.
+        Probe { "CoverGone_NoPower", 33, { 386, 7 }, art::palette::labelBox },
+        Probe { "RotorOut_NoPower", 68, { 386, 7 }, art::palette::labelBox },
         // Drained: the reservoir stands against the shut Gate 1, and a shut Gate 2 keeps the tail
         // water out of the turbine.
         Probe { "Stopped_ReservoirStandsAtGate1", 0, { 59, 136 }, art::palette::water },
@@ -325,7 +326,8 @@ INSTANTIATE_TEST_SUITE_P(Pictures, StillsSay,
         StillWords {
             "Stopped_ShutDownAndDrained", 0, "Осушен для осмотра,\nтока нет", "Водовод опорожнён\nдля осмотра", false },
         StillWords { "Running", 1, "Ток в сеть", "Водовод", false },
-        StillWords { "CoverGone_NoCurrentOnly", 33, "Тока нет", "Водовод", false }),
+        StillWords { "CoverGone_CutOffByProtection", 33, "Отключён защитой", "Водовод", false },
+        StillWords { "RotorOut_CutOffByProtection", 68, "Отключён защитой", "Водовод", false }),
     CaseName {});
 
 // The dial reads in numbers: ink in each number's box by its own tick, the cover's limit marked red

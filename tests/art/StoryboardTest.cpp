@@ -174,9 +174,10 @@ TEST(Storyboard, RotorIsThrownWithoutHanging)
     EXPECT_GE(off, 6) << "the rotor's throw is hardly seen";
 }
 
-// The intake gate's hoist lowers it at one pace in both accidents, over four frames or more, and it is
-// seen moving in the first frame its tag says it closes.
-TEST(Storyboard, IntakeClosesAtOnePaceInBothAccidents)
+// The intake gate's hoist lowers it at an even pace, over four frames or more, and it is seen moving in
+// the first frame its tag says it closes. The protection's close in high water, tripped while the cover
+// still holds, is the slower of the two, and the cover goes while the gate is still on its way.
+TEST(Storyboard, IntakeClosesAtAnEvenPace)
 {
     std::vector<int> closing;
     for (const auto& [first, last] : { std::pair { 9, 33 }, std::pair { 34, 68 } }) {
@@ -191,9 +192,18 @@ TEST(Storyboard, IntakeClosesAtOnePaceInBothAccidents)
             }
             frames += now.intakeClosed > 0 && now.intakeClosed < 1;
             EXPECT_LE(now.intakeClosed - was.intakeClosed, 1.0 / 3 + 1e-9) << "the gate jumps down in " << n;
+            if (now.intakeClosed > 0 && was.intakeClosed > 0 && was.intakeClosed < 1) {
+                EXPECT_NEAR(
+                    now.intakeClosed - was.intakeClosed, was.intakeClosed - art::frameScene(n - 2).intakeClosed, 1e-9)
+                    << "the gate changes pace in " << n;
+            }
+            if (now.coverOut > 0 && was.coverOut == 0 && first == 9) {
+                EXPECT_LT(now.intakeClosed, 1) << "the intake is down before the cover goes";
+                EXPECT_GT(now.intakeClosed, 0) << "the protection never shuts the intake before the cover goes";
+            }
         }
         EXPECT_GT(frames, 0) << "the intake gate is never seen closing";
         closing.push_back(frames);
     }
-    EXPECT_EQ(closing[0], closing[1]);
+    EXPECT_GT(closing[0], closing[1]) << "the protection's close is no slower than the operator's";
 }

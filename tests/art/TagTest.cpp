@@ -283,7 +283,7 @@ TEST(Tags, SayWhereTheWaterGoesOnceTheCoverIsOpen)
     int shut = 0;
     for (int n = 9; n < art::frameCount; ++n) {
         const art::Scene s = art::frameScene(n);
-        if (s.coverOut <= 0 || s.intakeClosed > 0)
+        if (s.coverOut <= 0 || s.intakeClosed >= 1)
             continue;
         SCOPED_TRACE(n);
         const std::vector<art::Tag> all = art::tags(s);
@@ -647,8 +647,8 @@ TEST(Tags, SayWhy)
         const char* part;
         const char* text;
     };
-    for (const Row& row : { Row { 38, "water hammer", "гидроудар: поток\nрезко остановлен" },
-             Row { 45, "water hammer", "гидроудар: поток\nрезко остановлен" }, Row { 46, "rotor", "Ротор" },
+    for (const Row& row : { Row { 38, "water hammer", "гидроудар: поток резко\nостановлен затвором" },
+             Row { 45, "water hammer", "гидроудар: поток резко\nостановлен затвором" }, Row { 46, "rotor", "Ротор" },
              Row { 47, "rotor", "Ротор без вала" }, Row { 55, "rotor", "Ротор без вала" },
              Row { 56, "rotor", "Ротор вырван,\nвал срезан" }, Row { 68, "rotor", "Ротор вырван,\nвал срезан" },
              Row { 33, "rotor", "Ротор" }, Row { 1, "rotor", "Ротор" } }) {

@@ -66,9 +66,9 @@ TEST_P(FlowMarks, ShowOnlyWhereTheWaterMoves)
 INSTANTIATE_TEST_SUITE_P(Frames, FlowMarks,
     testing::Values(MarksCase { "OutflowInNormalOperation", outflow, 1, 8, true },
         MarksCase { "OutflowOnceTheRunnerStandsAfterTheCoverIsOut", outflow, 27, 33, false },
-        MarksCase { "OutflowThroughOpenGate2UntilThePitIsDry", outflow, 17, 26, true },
-        MarksCase { "ConduitFeedingTheJetsAfterTheCoverIsOut", conduit, 17, 22, true },
-        MarksCase { "ConduitStillOnceTheIntakeIsShut", conduit, 25, 33, false },
+        MarksCase { "OutflowThroughOpenGate2UntilThePitIsDry", outflow, 17, 22, true },
+        MarksCase { "ConduitRunningInTheFlood", conduit, 9, 13, true },
+        MarksCase { "ConduitStillOnceTheIntakeIsShut", conduit, 18, 33, false },
         MarksCase { "OutflowHeldByGate2", outflow, 39, 68, false },
         MarksCase { "ConduitHeldByGate2UntilTheCoverGoes", conduit, 37, 45, false },
         MarksCase { "ConduitRushingIntoThePitOnceTheCoverGoes", conduit, 47, 55, true },
@@ -473,13 +473,14 @@ TEST(Water, ShutConduitStandsNoHigherThanTheFlood)
 }
 
 // The flood raises the gauge by just as much as it raises the water over its tap: on the start
-// picture's scale, the reading's rise over running water's is the reservoir's rise in sight.
+// picture's scale, the reading's rise over running water's is the reservoir's rise in sight, until the
+// intake gate comes down.
 TEST(Water, GaugeRisesWithTheReservoir)
 {
     using namespace art::layout;
     const double perPixel = art::startScene().pressure / (gaugeTap.y() - normalLevel);
     double highest = 0;
-    for (int n = 9; n <= 33 && art::frameScene(n).coverOut == 0; ++n) {
+    for (int n = 9; n <= 33 && art::frameScene(n).intakeClosed == 0; ++n) {
         SCOPED_TRACE(n);
         const art::Scene s = art::frameScene(n);
         const double rise = s.headLevel * (normalLevel - highLevel);
@@ -488,6 +489,32 @@ TEST(Water, GaugeRisesWithTheReservoir)
             << "the gauge does not follow the reservoir";
     }
     EXPECT_GT(highest, 0) << "the reservoir never rises";
+}
+
+// The intake gate coming down on the flood's running water barely throttles it: while the cover still
+// holds, the gauge reads no more than the reservoir gives it, eases only a hair over the gate's first
+// half, plainly over its last, and never back under the cover's limit, so the cover still goes.
+TEST(Water, IntakeComingDownEasesTheGaugeOnlyLate)
+{
+    using namespace art::layout;
+    const double perPixel = art::startScene().pressure / (gaugeTap.y() - normalLevel);
+    int late = 0;
+    for (int n = 9; n <= 33 && art::frameScene(n).coverOut == 0; ++n) {
+        const art::Scene s = art::frameScene(n);
+        if (s.intakeClosed <= 0)
+            continue;
+        SCOPED_TRACE(n);
+        const double reservoir = art::pressure::running + perPixel * s.headLevel * (normalLevel - highLevel);
+        const double eased = reservoir - s.pressure;
+        EXPECT_GE(eased, -1e-9) << "the gate presses the gauge harder than the reservoir";
+        EXPECT_GT(s.pressure, art::pressure::coverLimit) << "the gate takes the flood's pressure off the cover";
+        if (s.intakeClosed <= 0.5) {
+            EXPECT_LT(eased, 0.02) << "a gate half down throttles the flow";
+        } else {
+            late += eased > 0.03;
+        }
+    }
+    EXPECT_GT(late, 0) << "the gauge never feels the gate coming down";
 }
 
 // Cut off from the reservoir, the gauge reads the water standing over its tap on the start picture's
@@ -667,9 +694,9 @@ TEST(Water, SpillwayFillsAlongItsWayOverFrames)
 {
     const QPainterPath way = art::layout::spillwayPath();
     const auto wet = [](QRgb pixel) { return isWater(pixel) || nearColour(pixel, art::palette::waterMark); };
-    // Along the middle of the bore, clear of the way's ends, where the last dry frame before the flood
+    // Along the middle of the bore, clear of the way's ends, where the still before the flood's run
     // shows the empty pipe and the flood's loop the water, so no card drawn over it counts.
-    const QImage dry = loadFrame(9);
+    const QImage dry = loadFrame(1);
     const QImage full = loadFrame(app::frames::HighWaterLast);
     std::vector<double> along;
     for (double t = 0.05; t < 0.97; t += 0.01) {
@@ -680,7 +707,7 @@ TEST(Water, SpillwayFillsAlongItsWayOverFrames)
     EXPECT_GT(along.size(), 70u) << "the spillway's way is hidden";
     int filling = 0;
     double was = 0;
-    for (int n = 10; n <= app::frames::HighWaterLast; ++n) {
+    for (int n = app::frames::HighWaterFirst; n <= app::frames::HighWaterLast; ++n) {
         SCOPED_TRACE(n);
         const art::Scene s = art::frameScene(n);
         const double reach = s.spillwayFlow > 0 ? s.spillwayReach : 0;
