@@ -29,16 +29,17 @@ constexpr std::array<Pose, 8> coverFlight { { { 271, 293, 0 }, { 267, 281, -4 },
     { 255.4, 279.1, 26 }, { 255.4, 279.1, 26 }, { 255.4, 279.1, 26 }, { 255.4, 279.1, 26 } } };
 
 // The rotor's way out and back, one key a frame, as one throw: the water drives it straight up, slowing
-// as the column's push gives out; off the top of the water it tips at once as it coasts on up until it
-// clears the floor, its name still fitting between it and the gauge's limit card, and falls back into
-// its pit, too wide for it to wedge across, to come to rest crooked: its lowest corner on the right
-// half jammed under the stator, its underside over the jagged top of the shaft it left standing. The
-// floor beside the pit has no room for it.
-constexpr std::array<Pose, rotorKeys> rotorFlight { { { 300, 245, 0 }, { 300, 230, 0 }, { 300, 216, 0 },
-    { 300, 204, 0 }, { 300, 194, 0 }, { 301, 188, 1 }, { 303, 184.5, 2 }, { 307, 194, 7 }, { 311.5, 210, 13 },
-    { 316.5, 228, 17.5 }, { 316.4, 233.9, 22 } } };
-// While upright the rotor rides on the water rising under it.
-constexpr double ridingKeys = 4;
+// as the column's push gives out, and it rises only while the column still carries it, clear of the
+// pit's mouth with its name still fitting between it and the gauge's limit card; off the top of the
+// water it rises no more but drops back into its pit ever faster, its left side first. Too wide to
+// pass between the stators tilted, it comes to rest leaning: its lower corner on the jagged top of the
+// shaft it left standing, its underside on the right stator's top edge, and its top well out of the
+// pit. The floor beside the pit has no room for it.
+constexpr std::array<Pose, rotorKeys> rotorFlight { { { 300, 245, 0 }, { 300, 229, 0 }, { 300, 215, 0 },
+    { 300, 203, 0 }, { 300, 194, 0 }, { 300, 188, 0 }, { 300, 184.5, 0 }, { 306, 192, -10 }, { 308, 200, -22 },
+    { 309, 210, -35 }, { 310, 222, -47.5 } } };
+// While upright the rotor rides on the water rising under it, all the way up.
+constexpr double ridingKeys = 6;
 
 Pose poseAt(std::span<const Pose> flight, double t)
 {

@@ -265,10 +265,10 @@ Scene rotorExit(int n)
     // the flow and the runner coasts to a stop. Two bolts snap at each of the surge's first two peaks,
     // 38 and 42, the cover straining in its seat, and at the third, 46, it goes. Behind the shut gate
     // all the water has one way out, up the pit: the surge spent, the head it stands under carries the
-    // rotor up, 47 … 50; off the water it tips as it coasts on up, 51 … 52, the pressure falling with the
-    // water spilling into the hall, and drops back crooked into its pit, 53 … 56. Then the intake gate
-    // comes down over 56 … 59, at the operator's pace, quicker than the protection's close in high
-    // water, and the jets die away with it; the flood stays, as the shut gate keeps it from draining.
+    // rotor up, 47 … 52, clear of the pit's mouth; off the water it tips and drops back crooked into its
+    // pit, 53 … 56. The operator lowers the intake gate as soon as the rotor is off, over 53 … 56, quicker
+    // than the protection's close in high water, and the jets and the pressure die away with it; the flood
+    // stays, as the shut gate keeps it from draining.
     // The stopped column rebounds between the gate and the reservoir: a sharp spike, then swings about
     // the standing head, each smaller, the troughs as far under it as the peaks over it. Each swing
     // takes two frames up and two down, so the needle reads as swinging, not flickering. Every peak is
@@ -285,7 +285,10 @@ Scene rotorExit(int n)
     constexpr std::array spilling { 0.375, 0.322 };
     constexpr double freePressure = 0.3;
     constexpr int failure = 46;
-    constexpr int intakeFrom = 55;
+    // The column under the rotor carries it six keys of its way, clear of the pit, to 52; the operator
+    // starts the intake down the moment it is off.
+    constexpr int carried = failure + 6;
+    constexpr int intakeFrom = carried;
     constexpr int intakeTo = intakeFrom + intakeSteps;
     // Throttled by the gate the flow no longer drives the runner: from the frame it throttles it the
     // runner turns on only on its own momentum.
@@ -317,8 +320,6 @@ Scene rotorExit(int n)
     s.coverLift = n < failure ? std::max(0, s.boltsBroken - 3) : 0;
     s.coverCrack = crack(n, failure);
     s.coverOut = ramp(n, failure - 1, failure + 6);
-    // The column under the rotor carries it four keys of its way, to 50.
-    constexpr int carried = failure + 4;
     const auto trapped = [&](int k) {
         const auto spilt = static_cast<std::size_t>(k - carried - 1);
         return k == failure           ? lastPeak

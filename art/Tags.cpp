@@ -43,8 +43,8 @@ QPointF rotorTop(const Scene& s)
 // Above the rotor at home. Once it rides up out of its pit the card stays put, high under the gauge's
 // limit card where the rotor never reaches, and only the leader follows the rotor: a card riding along
 // would jitter from frame to frame. From then on it says what became of the rotor, which a stub and a
-// crooked rotor alone do not: one line while the rotor rises close under it, two once it lies low in its
-// pit; the card keeps its top, so it grows downwards and stays put.
+// crooked rotor alone do not: one line while the rotor rises close under it, two once it has come to
+// rest leaning low enough; the card keeps its top, so it grows downwards and stays put.
 Tag rotorTag(const Scene& s, const QPointF& top)
 {
     Tag tag { "Ротор", "rotor", top, top + QPointF(0, -24) };

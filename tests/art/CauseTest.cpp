@@ -459,6 +459,35 @@ TEST(Causes, EachAccidentEndsWithTheIntakeShutAndTheWaterStill)
     }
 }
 
+// The operator shuts the intake as soon as the failure is plain: in standing water once the trapped
+// water has thrown the rotor off, not frames later while the hall floods; and while the gate comes
+// down the gauge, ever more cut off from the reservoir, falls unless the reservoir still rises.
+TEST(Causes, IntakeShutsOnceTheRotorIsOffTheWaterAndTheGaugeFallsWithIt)
+{
+    int lastPushed = 0;
+    int firstClosing = 0;
+    for (int n = 34; n <= 68; ++n) {
+        const art::Scene now = art::frameScene(n);
+        if (now.rotorOut > 0 && !art::motion::pressureArrows(now).empty())
+            lastPushed = n;
+        if (firstClosing == 0 && now.intakeClosed > 0)
+            firstClosing = n;
+    }
+    ASSERT_GT(lastPushed, 0) << "nothing ever pushes the rotor up";
+    ASSERT_GT(firstClosing, 0) << "the intake never closes";
+    EXPECT_LE(firstClosing, lastPushed + 1) << "the intake stays open long after the rotor is off the water";
+    for (const auto& [first, last] : accidents)
+        for (int n = first + 1; n <= last; ++n) {
+            SCOPED_TRACE(n);
+            const art::Scene now = art::frameScene(n);
+            const art::Scene was = art::frameScene(n - 1);
+            // Only a reservoir still rising may press the gauge higher while the gate comes down.
+            if (now.intakeClosed > 0 && now.intakeClosed < 1 && now.headLevel <= was.headLevel) {
+                EXPECT_LE(now.pressure, was.pressure) << "the gauge rises as the intake shuts";
+            }
+        }
+}
+
 // The flood's rain is the visible cause of the rise: it falls exactly while the reservoir rises.
 TEST(Causes, RainFallsWhileTheReservoirRises)
 {

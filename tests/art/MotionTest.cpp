@@ -79,7 +79,8 @@ namespace {
 
 // What the fallen rotor can rest on, as thin bands over the surfaces: the hall floor each side of
 // the pit up to the outlet gate's slot, the cover's seat each side of the opening under it, the
-// runner's hub, and the top face of a cover half come to rest.
+// runner's hub, the top of the shaft left standing on it, and the top face of a cover half come to
+// rest.
 std::vector<QPolygonF> supports(const art::Scene& s)
 {
     using namespace art::layout;
@@ -92,6 +93,7 @@ std::vector<QPolygonF> supports(const art::Scene& s)
     QPainterPath hub;
     hub.addEllipse(QPointF(shaftX, turbineCentre.y() - 9), 9, 4);
     all.push_back(hub.toFillPolygon());
+    all.push_back(band(shaftX - shaftWidth / 2, shaftX + shaftWidth / 2, rotorHome.bottom()));
     if (s.coverOut >= 1)
         for (const art::motion::Pose& half : art::motion::coverPoses(s)) {
             const double along = art::motion::coverLength / 2;

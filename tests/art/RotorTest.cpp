@@ -42,7 +42,7 @@ struct RotorCase {
     std::string name;
     int frame;
     bool inPit;
-    // How far it may stand up out of the pit's mouth: fallen back onto a jammed cover half, it sticks out.
+    // How far it may stand up out of the pit's mouth: fallen back leaning on the stator, it sticks out.
     double outAbove = 0;
 };
 
@@ -105,7 +105,7 @@ TEST_P(Rotor, IsWhereTheStoryPutsIt)
 INSTANTIATE_TEST_SUITE_P(Frames, Rotor,
     testing::Values(RotorCase { "StoppedUnit_0", 0, true }, RotorCase { "NormalStill_1", 1, true },
         RotorCase { "CoverGone_33", 33, true }, RotorCase { "StandingWaterBefore_35", 35, true },
-        RotorCase { "PushedOut_52", 52, false }, RotorCase { "FallenBack_68", 68, true, 16 }),
+        RotorCase { "PushedOut_52", 52, false }, RotorCase { "FallenBack_68", 68, true, 40 }),
     CaseName {});
 
 // The flying cover, the jets and the flood pass behind the rotor: its face shows whole in every
@@ -208,4 +208,43 @@ TEST(Rotors, RedArrowsPushRightUnderTheRisingRotor)
         }
     }
     EXPECT_GE(pushed, 3) << "the push under the rising rotor is hardly seen";
+}
+
+// Steel never passes through steel: however the rotor flies and wherever it comes to rest, its body
+// keeps out of the stator, the pit's walls and the floor round it, the shaft it left standing and
+// the cover's halves; touching them is all it may do.
+TEST(Rotors, NeverPassThroughSteel)
+{
+    using namespace art::layout;
+    for (int n = 0; n < art::frameCount; ++n) {
+        const art::Scene scene = art::frameScene(n);
+        if (scene.rotorOut <= 0)
+            continue;
+        SCOPED_TRACE(n);
+        const QRectF body = art::motion::rotorBody(scene).adjusted(1, 1, -1, -1);
+        QTransform tilt;
+        tilt.translate(body.center().x(), body.center().y());
+        tilt.rotate(art::motion::rotorPose(scene).angle);
+        tilt.translate(-body.center().x(), -body.center().y());
+        QPainterPath rotor;
+        rotor.addPolygon(tilt.map(QPolygonF(body)));
+        const std::vector<std::pair<std::string, QPainterPath>> solids = [&] {
+            std::vector<std::pair<std::string, QPainterPath>> all { { "the stator and the pit's walls", housing() } };
+            QPainterPath floor;
+            floor.addRect(QRectF(QPointF(hall.left(), floorY), QPointF(pit.left(), floorY + 10)));
+            floor.addRect(QRectF(QPointF(pit.right(), floorY), QPointF(hall.right(), floorY + 10)));
+            all.emplace_back("the floor", floor);
+            QPainterPath shaft;
+            shaft.addPolygon(art::motion::shaftOutline(scene));
+            all.emplace_back("the shaft", shaft);
+            for (const art::motion::Pose& pose : art::motion::coverPoses(scene)) {
+                QPainterPath half;
+                half.addPolygon(art::motion::coverHalf(pose));
+                all.emplace_back("a cover half", half);
+            }
+            return all;
+        }();
+        for (const auto& [name, solid] : solids)
+            EXPECT_FALSE(rotor.intersects(solid)) << "the rotor passes through " << name;
+    }
 }

@@ -240,7 +240,9 @@ TEST(Stills, CoverHalvesUnderWaterKeepTheirColour)
                 const bool tagged = std::any_of(all.begin(), all.end(), [&](const art::Tag& t) {
                     return QLineF(t.anchor, at).length() < 5 || art::tagCard(t).contains(at);
                 });
-                if (tagged || rotor.containsPoint(at, Qt::OddEvenFill) || at.y() < art::motion::standingLevel(s))
+                // The column bearing the rotor up runs in front of the halves' inner ends.
+                if (tagged || rotor.containsPoint(at, Qt::OddEvenFill) || art::motion::column(s).contains(at)
+                    || at.y() < art::motion::standingLevel(s))
                     continue;
                 ++looked;
                 const QColor found = frame.pixelColor(at.toPoint());

@@ -151,8 +151,8 @@ TEST(Storyboard, KeyStatesLastLongEnoughToRead)
 }
 
 // The rotor's way out and back reads as one throw: it moves in every frame it is off its seat, stands
-// upright only while the column of water carries it, and is never seen upright clear of the pit's
-// mouth, as if hanging there before it tips.
+// upright only while the column of water carries it, and is never seen upright without rising, as if
+// hanging there before it tips.
 TEST(Storyboard, RotorIsThrownWithoutHanging)
 {
     int off = 0;
@@ -167,11 +167,38 @@ TEST(Storyboard, RotorIsThrownWithoutHanging)
         EXPECT_GE(std::abs(moved), 3) << "the rotor hangs in the air";
         const bool upright = pose.angle == 0;
         EXPECT_EQ(upright, !art::motion::column(now).isEmpty()) << "upright with nothing under it, or tipped on it";
+        // Carried clear of the pit's mouth it still rises under the push, never hanging there.
         if (upright) {
-            EXPECT_GT(art::motion::rotorRect(now).bottom(), art::layout::floorY) << "upright clear of the pit";
+            EXPECT_LT(moved, 0) << "upright without rising";
+            EXPECT_FALSE(art::motion::pressureArrows(now).empty()) << "upright with no push under it";
         }
     }
     EXPECT_GE(off, 6) << "the rotor's throw is hardly seen";
+}
+
+// What drives the rotor up is in sight for its whole rise: it rises only in frames the red arrows push
+// under it; once they have gone it never floats up again, its lowest point only ever coming down.
+TEST(Storyboard, RotorRisesOnlyWhilePushed)
+{
+    bool pushedOnce = false;
+    bool left = false;
+    for (int n = 35; n <= 68; ++n) {
+        SCOPED_TRACE(n);
+        const art::Scene now = art::frameScene(n);
+        const art::Scene was = art::frameScene(n - 1);
+        const bool pushed = !art::motion::pressureArrows(now).empty() && now.rotorOut > 0;
+        pushedOnce = pushedOnce || pushed;
+        left = left || (pushedOnce && !pushed);
+        if (art::motion::rotorPose(now).y < art::motion::rotorPose(was).y) {
+            EXPECT_TRUE(pushed) << "the rotor rises with nothing pushing it";
+        }
+        if (left) {
+            EXPECT_FALSE(pushed) << "the push comes back";
+            EXPECT_GE(art::motion::rotorRect(now).bottom(), art::motion::rotorRect(was).bottom())
+                << "the rotor floats up off the water";
+        }
+    }
+    EXPECT_TRUE(left) << "the rotor is never seen pushed up and let go";
 }
 
 // The intake gate's hoist lowers it at an even pace, over four frames or more, and it is seen moving in

@@ -71,8 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Frames, FlowMarks,
         MarksCase { "ConduitStillOnceTheIntakeIsShut", conduit, 18, 33, false },
         MarksCase { "OutflowHeldByGate2", outflow, 39, 68, false },
         MarksCase { "ConduitHeldByGate2UntilTheCoverGoes", conduit, 37, 45, false },
-        MarksCase { "ConduitRushingIntoThePitOnceTheCoverGoes", conduit, 47, 55, true },
-        MarksCase { "ConduitStillOnceTheIntakeIsShutAgain", conduit, 61, 68, false }),
+        MarksCase { "ConduitRushingIntoThePitOnceTheCoverGoes", conduit, 47, 52, true },
+        MarksCase { "ConduitStillOnceTheIntakeIsShutAgain", conduit, 56, 68, false }),
     CaseName {});
 
 // Where the cover sat, the turbine stands open to the pit, and the pit is brim-full until the flood
