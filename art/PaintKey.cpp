@@ -16,7 +16,7 @@ using namespace layout;
 
 namespace {
 
-constexpr double rowHeight = 11.3;
+constexpr double rowHeight = 11;
 constexpr double swatch = 10;
 
 // A bolt of lightning, the sign of current, in a box of the given size.
@@ -33,7 +33,7 @@ void key(QPainter& p)
     p.drawRoundedRect(legend, 3, 3);
     p.setFont(keyFont());
     const double left = legend.left() + 2;
-    const auto row = [&](int i) { return QRectF(left, legend.top() + 3 + i * rowHeight, swatch, rowHeight - 3); };
+    const auto row = [&](int i) { return QRectF(left, legend.top() + 4 + i * rowHeight, swatch, rowHeight - 2); };
     const QStringList texts { "вода", "давление выше", "вода в зале", "пустая труба", "течение воды", "уровень растёт",
         "норма уровня", "давит вверх", "лопнул болт" };
 
