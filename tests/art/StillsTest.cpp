@@ -670,3 +670,16 @@ TEST(Pictures, KeysPushIsThePicturesArrow)
     EXPECT_GE(widths.back(), 2) << "the arrow has no shaft";
     EXPECT_LE(widths.back() * 1.6, *widest) << "the arrow's shaft is as wide as its head";
 }
+
+// The gauge reads as an instrument standing under the roof, not hung from it: its dial keeps clear of
+// the arch.
+TEST(Pictures, GaugeStandsClearOfTheArch)
+{
+    using namespace art::layout;
+    for (int degree = 0; degree < 360; degree += 5) {
+        const double a = degree * std::numbers::pi / 180;
+        // The rim's outer edge, its pen included.
+        const QPointF rim = gaugeCentre + (gaugeRadius + 1) * QPointF(std::cos(a), std::sin(a));
+        EXPECT_GE(rim.y(), archUnderside(rim.x()) + 3) << "the dial touches the arch at " << degree << " degrees";
+    }
+}
