@@ -53,10 +53,10 @@ inline constexpr double floodSill = 22;
 // Pouring out over the sill at full, the flood stands this much higher than it.
 inline constexpr double pourHead = 4;
 // The pressure gauge on the hall's left wall, on a pipe from the conduit where it enters the hall,
-// just before the turbine; its dial, as large as fits between the arch, the limit's card and the jets
-// below, carries numbers.
-inline constexpr QPointF gaugeCentre { 212, 118 };
-inline constexpr double gaugeRadius = 26;
+// just before the turbine; its dial carries numbers and stands low enough to keep clear of the arch,
+// which it read as hung from.
+inline constexpr QPointF gaugeCentre { 213, 126 };
+inline constexpr double gaugeRadius = 24;
 // The needle's reach, short of the rim so its tip stands on the coloured band.
 inline constexpr double needleLength = gaugeRadius - 4;
 // Where the card naming the cover's limit on the dial stands, right of the dial's top.

@@ -37,6 +37,21 @@ QColor stream()
     return mix(palette::water, palette::waterMark, 0.25);
 }
 
+QColor hallFlood()
+{
+    QColor colour = palette::water;
+    colour.setAlpha(150);
+    return colour;
+}
+
+QPen levelDashes()
+{
+    // Short against the flow marks' long ones.
+    QPen dashes(palette::waterMark, 1.5, Qt::SolidLine, Qt::FlatCap);
+    dashes.setDashPattern({ 2, 1.5 });
+    return dashes;
+}
+
 void redArrow(QPainter& p, const QPolygonF& arrow)
 {
     // Always the key's red, never thinned over the water: the arrow's size tells the strength.

@@ -95,10 +95,7 @@ void gauge(QPainter& p, const Scene& s)
 // The normal level stays marked, so a reservoir risen above it shows by how much.
 void levelMark(QPainter& p, const Scene& s)
 {
-    // Dashed as in the key, short against the flow marks' long ones.
-    QPen dashes(palette::waterMark, 1.5, Qt::SolidLine, Qt::FlatCap);
-    dashes.setDashPattern({ 2, 1.5 });
-    p.setPen(dashes);
+    p.setPen(levelDashes());
     p.drawLine(QPointF(0, normalLevel + 1), QPointF(damLeft, normalLevel + 1));
     // The flood's rain, and a white arrow for the level rising: red is kept for the water's push.
     p.setPen(QPen(mix(palette::water, palette::pressedWater, 0.4), 2.5, Qt::SolidLine, Qt::RoundCap));

@@ -5,8 +5,9 @@
 #include "art/Tags.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
-#include <QLinearGradient>
 #include <QPainter>
 
 namespace art::paint {
@@ -15,7 +16,7 @@ using namespace layout;
 
 namespace {
 
-constexpr double rowHeight = 12.6;
+constexpr double rowHeight = 11;
 constexpr double swatch = 10;
 
 // A bolt of lightning, the sign of current, in a box of the given size.
@@ -32,27 +33,34 @@ void key(QPainter& p)
     p.drawRoundedRect(legend, 3, 3);
     p.setFont(keyFont());
     const double left = legend.left() + 2;
-    const auto row = [&](int i) { return QRectF(left, legend.top() + 3 + i * rowHeight, swatch, rowHeight - 3); };
-    const QStringList texts { "вода", "давление выше", "пустая труба", "течение воды", "уровень растёт", "норма уровня",
-        "давит вверх", "лопнул болт" };
+    const auto row = [&](int i) { return QRectF(left, legend.top() + 4 + i * rowHeight, swatch, rowHeight - 2); };
+    const QStringList texts { "вода", "давление выше", "вода в зале", "пустая труба", "течение воды", "уровень растёт",
+        "норма уровня", "давит вверх", "лопнул болт" };
 
     p.setPen(Qt::NoPen);
     p.setBrush(palette::water);
     p.drawRect(row(0));
-    // From the plain blue to the darkest, as the water darkens with its pressure: the shades between,
-    // drawn while it rises towards the cover's limit, are in the key too.
-    QLinearGradient darkening(row(1).topLeft(), row(1).topRight());
-    darkening.setColorAt(0, palette::water);
-    darkening.setColorAt(1, palette::pressedWater);
-    p.setBrush(darkening);
-    p.drawRect(row(1));
-    outlined(p, palette::emptyPipe, 1);
+    // Solid steps from the plain blue to the darkest, as the pictures fill a pipe with one shade at a time
+    // darker as its pressure rises: a smooth blend named shades no picture shows.
+    const QRectF steps = row(1);
+    // On whole pixels, so no blend shows at the steps' edges.
+    const std::array<double, 4> edges { 0, 3, 6, swatch };
+    for (std::size_t k = 0; k < 3; ++k) {
+        p.setBrush(mix(palette::water, palette::pressedWater, static_cast<double>(k) / 2));
+        p.drawRect(QRectF(steps.left() + edges[k], steps.top(), edges[k + 1] - edges[k], steps.height()));
+    }
+    // The flood on the hall floor, the same see-through blue over the hall's inside as in the pictures.
+    p.setBrush(palette::hallInside);
     p.drawRect(row(2));
+    p.setBrush(hallFlood());
+    p.drawRect(row(2));
+    outlined(p, palette::emptyPipe, 1);
+    p.drawRect(row(3));
     p.setPen(Qt::NoPen);
     p.setBrush(palette::water);
-    p.drawRect(row(3));
+    p.drawRect(row(4));
     p.setPen(QPen(palette::waterMark, 2, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QPointF(left + 3, row(3).center().y()), QPointF(left + swatch - 3, row(3).center().y()));
+    p.drawLine(QPointF(left + 3, row(4).center().y()), QPointF(left + swatch - 3, row(4).center().y()));
     // The picture's own arrows in small, a head on a narrower shaft, not a bare triangle.
     const auto arrowIn = [&](const QRectF& box) {
         const double x = left + swatch / 2;
@@ -64,20 +72,18 @@ void key(QPainter& p)
         return QPolygonF({ { x - half, bottom }, { x - half, neck }, { x - head, neck }, { x, tip }, { x + head, neck },
             { x + half, neck }, { x + half, bottom } });
     };
-    levelArrow(p, arrowIn(row(4)));
-    // The reservoir's normal level, dashed as on the reservoir: a surface with water only below it, so
-    // it reads as a level and not as the flow's mark across a full pipe.
-    const QRectF level = row(5);
-    const double surface = level.top() + 3;
+    levelArrow(p, arrowIn(row(5)));
+    // The reservoir's normal level as the reservoir shows it: light dashes just under a surface.
+    const QRectF level = row(6);
+    // Centred on a whole pixel's row, so the dashes keep their full colour.
+    const double surface = std::round(level.top()) + 2;
     p.setPen(Qt::NoPen);
     p.setBrush(palette::water);
     p.drawRect(QRectF(QPointF(level.left(), surface), level.bottomRight()));
-    QPen dashes(palette::outline, 1.5, Qt::SolidLine, Qt::FlatCap);
-    dashes.setDashPattern({ 2, 1.5 });
-    p.setPen(dashes);
-    p.drawLine(QPointF(left - 1, surface), QPointF(left + swatch + 1, surface));
-    redArrow(p, arrowIn(row(6)));
-    snappedBolt(p, row(7).center());
+    p.setPen(levelDashes());
+    p.drawLine(QPointF(left, surface + 1.5), QPointF(left + swatch, surface + 1.5));
+    redArrow(p, arrowIn(row(7)));
+    snappedBolt(p, row(8).center());
 
     p.setPen(palette::labelText);
     for (int i = 0; i < texts.size(); ++i)

@@ -232,10 +232,8 @@ void drawHallFlood(QPainter& p, const Scene& s)
     // The outlet gate's leaf and stem run in their slot, which the flood stands around, not over: a
     // tint across them made the stem read as under water.
     water = water.subtracted(outletGate);
-    QColor colour = palette::water;
-    colour.setAlpha(150);
     p.setPen(Qt::NoPen);
-    p.setBrush(colour);
+    p.setBrush(hallFlood());
     // Steel under water keeps its own colour, the halves as the rotor: a tint over the one and not the
     // other made the halves read as another stuff.
     p.drawPath(water.subtracted(halves));

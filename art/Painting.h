@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QPainterPath>
+#include <QPen>
 #include <QPolygonF>
 
 class QPainter;
@@ -35,6 +36,10 @@ QColor mix(const QColor& a, const QColor& b, double t);
 QColor pressedWater(const Scene& s);
 // Water thrown up into the hall, lighter than water that stands.
 QColor stream();
+// Water standing on the hall floor: see-through, so what stands in it stays in sight.
+QColor hallFlood();
+// The short light dashes of the reservoir's normal level.
+QPen levelDashes();
 // A red arrow of the water's push; its shape says how strong.
 void redArrow(QPainter& p, const QPolygonF& arrow);
 // A white arrow: the reservoir's level rising.

@@ -14,12 +14,11 @@ inline constexpr double standing = 0.43;
 inline constexpr double greenEnd = 0.47;
 inline constexpr double coverLimit = 0.5;
 
-// How dark the water is drawn at a given reading: plain in the green, and once the bolts snap as dark
-// as the key's "high pressure".
+// How dark the water is drawn at a given reading, in the key's three solid steps, one to each band of
+// the dial: plain in the green, half way past it, and as dark as the key's darkest from the cover's limit.
 inline double darkness(double reading)
 {
-    const double t = (reading - greenEnd) / (coverLimit - greenEnd);
-    return t < 0 ? 0 : t > 1 ? 1 : t;
+    return reading < greenEnd ? 0 : reading < coverLimit ? 0.5 : 1;
 }
 
 } // namespace art::pressure

@@ -127,6 +127,23 @@ std::optional<Tag> coverTag(const Scene& s, const std::vector<Tag>& others)
     return std::nullopt;
 }
 
+// The highest point of the jet that reaches farthest out over the floor, if any jet plays.
+std::optional<QPointF> jetCrest(const Scene& s)
+{
+    const std::vector<motion::Stream> jets = motion::jets(s);
+    if (jets.empty())
+        return std::nullopt;
+    const auto farthest = std::max_element(jets.begin(), jets.end(),
+        [](const auto& a, const auto& b) { return a.path.boundingRect().right() < b.path.boundingRect().right(); });
+    QPointF crest = farthest->path.pointAtPercent(0);
+    for (int i = 1; i <= 100; ++i) {
+        const QPointF at = farthest->path.pointAtPercent(i / 100.0);
+        if (at.y() < crest.y())
+            crest = at;
+    }
+    return crest;
+}
+
 } // namespace
 
 std::vector<Tag> tags(const Scene& s)
@@ -237,6 +254,14 @@ std::vector<Tag> tags(const Scene& s)
     if (s.ready)
         all.push_back({ "вода стоит —\nдавление полное", "gauge", gaugeCentre + QPointF(0, gaugeRadius),
             { limitCard().left() + 97, limitCard().bottom() + 33 } });
+    // The jet arching over the floor is the turbine's water let up through the opening the cover closed:
+    // unnamed, it read as a leak of its own. The card stands high over its crest, clear of the gauge's
+    // limit's card and the outlet gate's hoist, and the leader drops onto the crest.
+    if (const std::optional<QPointF> crest = jetCrest(s)) {
+        Tag jet { "вода из\nтурбины", "water", *crest + QPointF(0, 2), {} };
+        jet.centre = { 383, limitCard().top() - 7 - tagCard(jet).height() / 2 };
+        all.push_back(jet);
+    }
     if (const std::optional<Tag> cover = coverTag(s, all))
         all.push_back(*cover);
     return all;

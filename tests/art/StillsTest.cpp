@@ -583,6 +583,67 @@ TEST(Pictures, PowerSignStandsOnTheRoof)
     }
 }
 
+// The key's pressure swatch shows the shades as the pictures fill a pipe, one solid shade each, not
+// a smooth blend: across its middle only a few flat colours, the plain blue and the darkest among them.
+TEST(Pictures, KeysPressureShadesAreSolidSteps)
+{
+    const QRectF key = art::layout::legend;
+    const QImage frame = loadFrame(1);
+    std::vector<QRgb> colours;
+    const int y = static_cast<int>(key.top()) + 18;
+    for (int x = static_cast<int>(key.left()) + 2; x < static_cast<int>(key.left()) + 12; ++x)
+        if (std::find(colours.begin(), colours.end(), frame.pixel(x, y)) == colours.end())
+            colours.push_back(frame.pixel(x, y));
+    EXPECT_LE(colours.size(), 3u) << "the key blends its shades";
+    const auto has = [&](const QColor& c) {
+        return std::any_of(colours.begin(), colours.end(), [&](QRgb pixel) { return nearColour(pixel, c, 4); });
+    };
+    EXPECT_TRUE(has(art::palette::water)) << "no plain water in the pressure swatch";
+    EXPECT_TRUE(has(art::palette::pressedWater)) << "no darkest water in the pressure swatch";
+}
+
+// Whatever the pictures paint, the key shows as they do: the light blue of the flood on the hall floor,
+// and the reservoir's normal level in its own light dashes.
+TEST(Pictures, KeyShowsTheFloodAndTheLevelAsThePicturesDo)
+{
+    const QRectF key = art::layout::legend;
+    const QImage still = loadFrame(1);
+    const auto inKey = [&](const QColor& colour) {
+        for (int y = static_cast<int>(key.top()) + 2; y < static_cast<int>(key.bottom()) - 2; ++y)
+            for (int x = static_cast<int>(key.left()) + 2; x < static_cast<int>(key.left()) + 13; ++x)
+                if (nearColour(still.pixel(x, y), colour, 6))
+                    return true;
+        return false;
+    };
+    // The flood as it stands in the hall where nothing else is: over the bare wall between the pit and
+    // the outlet gate.
+    int deepest = 0;
+    for (int n = 0; n < art::frameCount; ++n)
+        if (art::frameScene(n).hallWater > art::frameScene(deepest).hallWater)
+            deepest = n;
+    ASSERT_GT(art::frameScene(deepest).hallWater, 0) << "no picture floods the hall";
+    const QColor flood = loadFrame(deepest).pixel(
+        static_cast<int>(art::layout::pit.right() + art::layout::gateX) / 2, static_cast<int>(art::layout::floorY) - 2);
+    EXPECT_TRUE(inKey(flood)) << "the key has no " << flood.name().toStdString() << ", the flood in frame " << deepest;
+    // The reservoir's level mark, on the still's reservoir left of the dam.
+    QColor mark = art::palette::water;
+    for (int x = 0; x < 12; ++x)
+        if (qGray(still.pixel(x, static_cast<int>(art::layout::normalLevel) + 1)) > qGray(mark.rgb()))
+            mark = still.pixel(x, static_cast<int>(art::layout::normalLevel) + 1);
+    EXPECT_FALSE(nearColour(mark.rgb(), art::palette::water, 20)) << "no level mark on the reservoir";
+    // The flow's mark is drawn in the same light colour: the level's is a second band of it further down.
+    int bands = 0;
+    bool inBand = false;
+    for (int y = static_cast<int>(key.top()) + 2; y < static_cast<int>(key.bottom()) - 2; ++y) {
+        bool found = false;
+        for (int x = static_cast<int>(key.left()) + 2; x < static_cast<int>(key.left()) + 13; ++x)
+            found = found || nearColour(still.pixel(x, y), mark, 6);
+        bands += found && !inBand;
+        inBand = found;
+    }
+    EXPECT_GE(bands, 2) << "the key's level mark is not the reservoir's " << mark.name().toStdString();
+}
+
 // The key's words are as large as the tags': small words in a corner go unread.
 TEST(Pictures, KeysWordsAreAsLargeAsTheTags)
 {
@@ -612,4 +673,17 @@ TEST(Pictures, KeysPushIsThePicturesArrow)
     const auto widest = std::max_element(widths.begin(), widths.end());
     EXPECT_GE(widths.back(), 2) << "the arrow has no shaft";
     EXPECT_LE(widths.back() * 1.6, *widest) << "the arrow's shaft is as wide as its head";
+}
+
+// The gauge reads as an instrument standing under the roof, not hung from it: its dial keeps clear of
+// the arch.
+TEST(Pictures, GaugeStandsClearOfTheArch)
+{
+    using namespace art::layout;
+    for (int degree = 0; degree < 360; degree += 5) {
+        const double a = degree * std::numbers::pi / 180;
+        // The rim's outer edge, its pen included.
+        const QPointF rim = gaugeCentre + (gaugeRadius + 1) * QPointF(std::cos(a), std::sin(a));
+        EXPECT_GE(rim.y(), archUnderside(rim.x()) + 3) << "the dial touches the arch at " << degree << " degrees";
+    }
 }

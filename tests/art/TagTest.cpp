@@ -732,3 +732,32 @@ TEST(Tags, TurbinesLeaderEndsOnTheRunner)
         }
     }
 }
+
+// The jet arching out of the pit over the floor is named in every frame it plays, its leader ending on
+// the jet's crest: unnamed, it read as a leak of its own, not the turbine's water let up.
+TEST(Tags, JetOverTheFloorIsNamed)
+{
+    int jetting = 0;
+    for (int n = 0; n < art::frameCount; ++n) {
+        const art::Scene scene = art::frameScene(n);
+        const std::vector<art::motion::Stream> jets = art::motion::jets(scene);
+        if (jets.empty())
+            continue;
+        SCOPED_TRACE(n);
+        ++jetting;
+        // The one reaching farthest right, past the pit's edge, over the floor.
+        const auto arching = std::max_element(jets.begin(), jets.end(),
+            [](const auto& a, const auto& b) { return a.path.boundingRect().right() < b.path.boundingRect().right(); });
+        ASSERT_GT(arching->path.boundingRect().right(), art::layout::pit.right()) << "no jet over the floor";
+        QPainterPathStroker stroker;
+        stroker.setWidth(arching->width);
+        const QPainterPath water = stroker.createStroke(arching->path);
+        const QRectF crest = arching->path.boundingRect();
+        const std::vector<art::Tag> all = art::tags(scene);
+        const bool named = std::any_of(all.begin(), all.end(), [&](const art::Tag& tag) {
+            return tag.text.contains("вода") && water.contains(tag.anchor) && tag.anchor.y() < crest.top() + 6;
+        });
+        EXPECT_TRUE(named) << "the jet over the floor has no name on its crest";
+    }
+    EXPECT_GT(jetting, 0) << "no picture plays a jet";
+}
