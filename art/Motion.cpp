@@ -416,6 +416,9 @@ double spillWidth(const Scene& s)
 
 double spill(const Scene& s)
 {
+    // The shut door holds the flood however high it stands.
+    if (!s.doorOpen)
+        return 0;
     return std::clamp((s.hallWater - floodSill) / pourHead, 0.0, 1.0);
 }
 

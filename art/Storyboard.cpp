@@ -22,8 +22,9 @@ constexpr double normalRotorStep = 360.0 / 8 / 4;
 // The cover-ejection tail repeats every 7 frames: whole periods in 7 steps.
 constexpr double tailFlowStep = 2.0 / 7;
 constexpr double tailSprayStep = 1.0 / 7;
-// How far the flood raises the lower water, pixels: plainly, yet a small share of its depth.
-constexpr double floodedTail = 6;
+// How far the flood and the spillway's water raise the lower water, pixels: plainly, and a fair share
+// of its depth, yet well under the hall's floor.
+constexpr double floodedTail = 16;
 
 // The runner's speed, as a share of normal, in the frames after the last one in which water drove
 // it. Both accidents run it down alike, each step plainly seen, so the heavy rotor reads as coasting
@@ -58,11 +59,18 @@ template <class Step> double travelled(int first, int n, Step step)
     return sum;
 }
 
-// The intake gate's hoist lowers it at an even pace, slow enough to be seen on its way. Once the cover
-// has gone the operator shuts it in four frames; the protection's close, tripped while the cover still
-// holds the water in, takes six, so as not to stop the running flow with a surge of its own.
-constexpr int intakeSteps = 4;
-constexpr int emergencySteps = 6;
+// The intake gate's emergency close, in both accidents, starts in the frame after the cover goes and
+// takes seven frames at an even pace, slow enough to be seen on its way and not to stop the running
+// water with a surge of its own. Until then the intake stays open, so up to the failure the gauge reads
+// what the reservoir and the outlet gate make of it, nothing of the intake's.
+constexpr int emergencySteps = 7;
+
+// A gate partly lowered barely throttles the flow: what still passes falls with the square of how far
+// it is down, so only the last of its travel stops it.
+double passing(double intakeClosed)
+{
+    return 1 - intakeClosed * intakeClosed;
+}
 
 // Over its limit the bolts snap two at a time every other frame, so each count of snapped bolts stays
 // long enough to read, as in the surge of standing water, and the cover goes as long after the last.
@@ -84,17 +92,8 @@ double crack(int n, int failure)
 
 // Once the cover is open the water rushes out up the pit, and what follows is seen step by step, alike
 // in both runs: the pit fills from the turbine a third a frame, and only once it is brim full do the
-// jets and the hall's flood come, the flood standing at the door's sill in frame `hallFull`. The
-// gauge falls once the water is free to run off: in the first frame from the red to the top of the
-// green, the water rushing out still holding it this much over what the open pit leaves it, then
-// over two frames more on down to that.
-constexpr double rushing = 0.17;
-
-double released(int n, int freed, double free)
-{
-    return free + rushing * (1 - ramp(n, freed, freed + 2));
-}
-
+// jets and the hall's flood come. The shut door holds the flood, which rises well up it, until in frame
+// `burst` the door gives way; the water pours out and the flood sinks back to the sill.
 double pitFilling(int n, int failure)
 {
     return ramp(n, failure - 1, failure + 2);
@@ -106,9 +105,28 @@ double jetting(int n, int failure)
     return smooth(ramp(n, failure + 1, failure + 3));
 }
 
-double hallFlooding(int n, int failure, int hallFull)
+// How far over the sill the flood stands up the shut door before it gives: a good part of the door's
+// height, so the load that bursts it is plain.
+constexpr double heldByDoor = 16;
+
+double hallFlooding(int n, int failure, int burst)
 {
-    return layout::floodSill * smooth(ramp(n, failure + 1, hallFull));
+    // It rises at the even pace the brim-full pit pours in.
+    if (n < burst)
+        return (layout::floodSill + heldByDoor) * ramp(n, failure + 1, burst - 1);
+    // The frame it bursts, half of what stood over the sill is already out.
+    return layout::floodSill + (n == burst ? heldByDoor / 2 : 0);
+}
+
+// Once the cover has gone the water runs off freely, and water on the move loses head: the gauge reads
+// under running water's mark, by `free`, and eases on down as the intake gate throttles the flow, by
+// as much in both runs, until it is shut and reads the column left standing over its tap (see
+// shutIntake).
+constexpr double throttledOff = 0.04;
+
+double released(double free, double intakeClosed)
+{
+    return free - throttledOff * (1 - passing(intakeClosed));
 }
 
 // A red arrow shows the reservoir rising, as strong as the rise from the frame before.
@@ -140,33 +158,32 @@ Scene normal(int n)
     return s;
 }
 
-// After the cover has gone the operator lowers the intake gate: the jets die away with the water the
-// conduit brings, and once the gate is down the conduit, open through the pit, sinks to the water it
-// still stands in, what stood above running off; while it is even partly open the reservoir keeps
-// the conduit full. The gauge, cut off from the reservoir, reads only the water left standing in the
-// conduit over its tap.
+// After the cover has gone the protection lowers the intake gate: the jets die away with the water
+// the conduit brings, and once the gate is down the conduit, open through the pit, sinks to the water
+// it still stands in, what stood above running off; while it is even partly open the reservoir keeps
+// the conduit full.
 void shutIntake(Scene& s, int n, int from, int to, int drainTo)
 {
     s.intakeClosed = ramp(n, from, to);
     // Its water starts to run off in the frame the gate comes down.
     s.conduitDrain = n >= to ? ramp(n, to - 1, drainTo) : 0;
     // The jets need the reservoir's head: they die away with the flow.
-    s.spray *= std::clamp(1 - s.intakeClosed, 0.0, 1.0);
-    // On the start picture's scale: the reservoir's normal head over the tap reads the standing mark.
+    s.spray *= passing(s.intakeClosed);
+    if (s.intakeClosed < 1)
+        return;
+    // Cut off from the reservoir, the gauge reads only the water left standing in the conduit over its
+    // tap, on the start picture's scale: the reservoir's normal head over the tap reads the standing mark.
+    // What is left can only ease it, never press it harder than the open pit let it.
     const double full = layout::gaugeTap.y() - layout::normalLevel;
     const double column = std::clamp((layout::gaugeTap.y() - motion::conduitSurface(s)) / full, 0.0, 1.0);
-    // The water left can only ease the gauge, never press it harder than the open pit let it. A gate
-    // partly lowered barely throttles the flow, and what it takes off the gauge grows with the square of
-    // the flow it holds back: it eases the needle only in the last of its travel.
-    const double heldBack = s.intakeClosed * s.intakeClosed;
-    s.pressure = std::lerp(s.pressure, std::min(s.pressure, pressure::standing * column), heldBack * heldBack);
+    s.pressure = std::min(s.pressure, pressure::standing * column);
 }
 
-// A flood standing at the door's sill pours out over it, standing the higher over the sill the more
+// A flood standing at the open door's sill pours out over it, standing the higher over the sill the more
 // runs in: the jets, or once they have died the conduit draining into the hall, less and less.
 void pourOut(Scene& s)
 {
-    if (s.hallWater < layout::floodSill)
+    if (!s.doorOpen || s.hallWater < layout::floodSill)
         return;
     const double draining = s.conduitDrain > 0 ? 0.25 * (1 - s.conduitDrain) : 0;
     s.hallWater += layout::pourHead * std::max(s.spray, draining);
@@ -178,40 +195,36 @@ Scene coverEjection(int n)
     // A flood runs into the reservoir from 9, the first frame after the still, and it rises all the while
     // to just under the dam's crest in 15, the rain heaviest while it rises fastest; the pressure at the
     // turbine follows it up, past the cover's limit in 12, and the cover's bolts snap two at a time, in 13
-    // and 15. The first to snap trip the unit's protection: it is cut off the grid and the intake gate
-    // starts its emergency close, 13 … 18. The gate is slow and, partly lowered, barely throttles the
-    // flow, so the gauge eases only a little and the cover goes in 17, before it is down. The burst up the
-    // pit pushes the halves up under the stator, where they jam; with the intake down a frame later no
-    // jets follow, and the pit's water spills into the hall up to the door's sill. The outlet gate stays
-    // open, so the water runs away through the runner and the outflow into the lower water, and the flood
-    // drains back the same way, 20 … 23: the hall first, then the pit, and the conduit, shut off in 18,
-    // with them.
+    // and 15. The first to snap trip the unit's protection, which cuts it off the grid; the gauge rises
+    // with the flood alone, and the cover goes in 17. The protection's emergency close of the intake
+    // starts in 18; the burst up the pit pushes the halves up under the stator, where they jam, the jets
+    // follow, dying away as the gate comes down, and the pit's water spills into the hall, rising up the
+    // shut door until it bursts in 22. The gate is down in 24. The outlet gate stays open, so the water
+    // runs away through the runner and the outflow into the lower water, and the flood drains back the
+    // same way, 24 … 27: the hall first, then the pit, and the conduit with them.
     // The gauge reads the column of water over its tap: running, it reads the normal column less what the
     // flow loses, and the flood adds its rise of the reservoir on the standing scale.
     const auto reading = [](double headLevel) {
         const double rise = headLevel * (layout::normalLevel - layout::highLevel);
         return pressure::running + pressure::standing * rise / (layout::gaugeTap.y() - layout::normalLevel);
     };
-    // The open outlet lets the water out through the runner as well as up the pit: little is left.
-    constexpr double freePressure = 0.24;
+    // The open outlet lets the water out through the runner as well as up the pit: it loses much head.
+    constexpr double freePressure = 0.31;
+    // In the frame the cover goes the water rushing out still holds the gauge this much over that.
+    constexpr double rushing = 0.08;
     constexpr int risen = 15;
     constexpr int tripped = 13;
     constexpr int failure = tripped + boltEvery * motion::boltCount / boltsAtOnce;
-    // The gate is seen moving in the frame the protection trips, and it is one frame short of down
-    // when the cover goes.
-    constexpr int intakeFrom = tripped - 1;
-    constexpr int intakeTo = intakeFrom + emergencySteps;
-    static_assert(intakeTo > failure);
-    constexpr int hallFull = failure + 3;
-    constexpr int pitDry = failure + 6;
+    constexpr int intakeTo = failure + emergencySteps;
+    constexpr int burst = failure + 5;
+    constexpr int pitDry = intakeTo + 3;
     const auto level = [](int k) { return smooth(ramp(k, 8, risen)); };
-    const auto intake = [](int k) { return ramp(k, intakeFrom, intakeTo); };
+    const auto intake = [](int k) { return ramp(k, failure, intakeTo); };
     // The runner turns with the water driving it; once the cover goes the water escapes up the pit, and
     // it coasts to a stop.
     const auto speed = [&](int k) { return coasting(k, failure); };
     const auto flowStep = [](int k) { return std::lerp(normalFlowStep, tailFlowStep, ramp(k, 9, 18)); };
-    // A gate partly lowered barely throttles the flow; only the last of its travel stops it.
-    const auto conduitFlow = [&](int k) { return 1 - intake(k) * intake(k); };
+    const auto conduitFlow = [&](int k) { return passing(intake(k)); };
     // Through the open outlet the water runs away fast, through the runner and the outflow, as long
     // as there is water in the pit to run.
     const auto outflow = [&](int k) { return std::max(speed(k), k >= failure && k < pitDry ? 1.0 : 0.0); };
@@ -239,9 +252,9 @@ Scene coverEjection(int n)
     s.coverCrack = crack(n, failure);
     s.coverOut = ramp(n, failure - 1, failure + 6);
     // The pressure follows the head, in the amber the frame before it passes the limit and plainly over
-    // it when the first bolts go; the intake gate coming down eases it (see shutIntake). Once the cover
-    // goes the water is free to leave through the pit, and it falls.
-    s.pressure = s.coverOut > 0 ? released(n, failure, freePressure) : reading(level(n));
+    // it when the first bolts go. Once the cover goes the water is free to leave through the pit, and it
+    // falls under running water's mark.
+    s.pressure = s.coverOut > 0 ? released(freePressure + (n == failure ? rushing : 0), intake(n)) : reading(level(n));
     // The protection cuts the unit off the grid as the first bolt snaps.
     s.power = n < tripped ? 1 : 0;
     // The pit fills first, under the halves it pushes up off their seat; only once it is full, with the
@@ -249,9 +262,9 @@ Scene coverEjection(int n)
     s.pitWater = pitFilling(n, failure) * (1 - ramp(n, pitDry - 2, pitDry));
     s.spray = jetting(n, failure);
     s.sprayPhase = travelled(failure, n, [](int) { return tailSprayStep; });
-    s.hallWater = hallFlooding(n, failure, hallFull) * (1 - ramp(n, hallFull, hallFull + 2));
-    s.doorOpen = n >= hallFull;
-    shutIntake(s, n, intakeFrom, intakeTo, pitDry);
+    s.hallWater = hallFlooding(n, failure, burst) * (1 - ramp(n, intakeTo, intakeTo + 2));
+    s.doorOpen = n >= burst;
+    shutIntake(s, n, failure, intakeTo, intakeTo + 2);
     pourOut(s);
     return s;
 }
@@ -264,11 +277,13 @@ Scene rotorExit(int n)
     // cover's limit in 38, and it swings about the standing head, dying down. The power goes out with
     // the flow and the runner coasts to a stop. Two bolts snap at each of the surge's first two peaks,
     // 38 and 42, the cover straining in its seat, and at the third, 46, it goes. Behind the shut gate
-    // all the water has one way out, up the pit: the surge spent, the head it stands under carries the
+    // all the water has one way out, up the pit: the surge spent, the water running up it carries the
     // rotor up, 47 … 52, clear of the pit's mouth; off the water it tips and drops back crooked into its
-    // pit, 53 … 56. The operator lowers the intake gate as soon as the rotor is off, over 53 … 56, quicker
-    // than the protection's close in high water, and the jets and the pressure die away with it; the flood
-    // stays, as the shut gate keeps it from draining.
+    // pit, 53 … 56. The protection's emergency close of the intake starts in 47, as in high water the
+    // frame after the cover goes, at the same pace: partly lowered, the gate barely throttles the water
+    // lifting the rotor, which gives out only with the gate nearly down in 52, and the gate is down in 53.
+    // The jets and the pressure die away with it. The flood rises up the shut door, which bursts in 51,
+    // and stays at the sill, as the shut outlet keeps it from draining.
     // The stopped column rebounds between the gate and the reservoir: a sharp spike, then swings about
     // the standing head, each smaller, the troughs as far under it as the peaks over it. Each swing
     // takes two frames up and two down, so the needle reads as swinging, not flickering. Every peak is
@@ -276,20 +291,15 @@ Scene rotorExit(int n)
     constexpr std::array surge { pressure::running, pressure::running, pressure::running, 0.45, 0.8, 0.47, 0.15, 0.41,
         0.67, 0.47, 0.26, 0.52 };
     // Behind the shut outlet the water is trapped. The cover goes at the surge's third peak; then the
-    // surge is spent through the open pit and the water stands under the whole head, no more: the
-    // reading of water at rest, pressing the rotor up the pit as long as the column carries it. The
-    // gauge falls under the green in two plain steps only once the rotor is off the water, and settles
-    // a little higher than in high water, as the shut outlet leaves the water no way out but over the
-    // pit's rim.
+    // surge is spent through the open pit and the water runs up it: on the move it loses head, and the
+    // gauge reads under running water's mark, yet higher than in high water, as the shut outlet leaves
+    // the water no way out but up the pit.
     constexpr double lastPeak = 0.6;
-    constexpr std::array spilling { 0.375, 0.322 };
-    constexpr double freePressure = 0.3;
+    constexpr double freePressure = 0.37;
     constexpr int failure = 46;
-    // The column under the rotor carries it six keys of its way, clear of the pit, to 52; the operator
-    // starts the intake down the moment it is off.
-    constexpr int carried = failure + 6;
-    constexpr int intakeFrom = carried;
-    constexpr int intakeTo = intakeFrom + intakeSteps;
+    // The water under the rotor carries it six keys of its way, clear of the pit, to 52, while the gate
+    // comes down.
+    constexpr int intakeTo = failure + emergencySteps;
     // Throttled by the gate the flow no longer drives the runner: from the frame it throttles it the
     // runner turns on only on its own momentum.
     const auto speed = [](int k) { return coasting(k, 36); };
@@ -299,10 +309,10 @@ Scene rotorExit(int n)
         at.gateClosed = gate(k);
         return motion::outflowBlocked(at);
     };
-    const auto intake = [](int k) { return ramp(k, intakeFrom, intakeTo); };
+    const auto intake = [](int k) { return ramp(k, failure, intakeTo); };
     const auto throughRunner = [&](int k) { return std::min(speed(k), 1 - blocked(k)); };
     const auto conduitFlow
-        = [&](int k) { return std::max(throughRunner(k), ramp(k, failure - 1, failure + 1)) * (1 - intake(k)); };
+        = [&](int k) { return std::max(throughRunner(k), ramp(k, failure - 1, failure + 1)) * passing(intake(k)); };
 
     Scene s = normal(1);
     s.gateClosed = gate(n);
@@ -320,24 +330,19 @@ Scene rotorExit(int n)
     s.coverLift = n < failure ? std::max(0, s.boltsBroken - 3) : 0;
     s.coverCrack = crack(n, failure);
     s.coverOut = ramp(n, failure - 1, failure + 6);
-    const auto trapped = [&](int k) {
-        const auto spilt = static_cast<std::size_t>(k - carried - 1);
-        return k == failure           ? lastPeak
-            : k <= carried            ? pressure::standing
-            : spilt < spilling.size() ? spilling[spilt]
-                                      : freePressure;
-    };
-    s.pressure = s.coverOut > 0 ? trapped(n) : after < surge.size() ? surge[after] : pressure::standing;
+    s.pressure = n == failure  ? lastPeak
+        : s.coverOut > 0       ? released(freePressure, intake(n))
+        : after < surge.size() ? surge[after]
+                               : pressure::standing;
     s.pitWater = pitFilling(n, failure);
     // One key of the rotor's way a frame.
     s.rotorOut = ramp(n, failure, failure + motion::rotorKeys - 1);
     s.spray = jetting(n, failure);
     s.sprayPhase = travelled(failure, n, [](int) { return tailSprayStep; });
-    // It stands at the sill once it has pushed the door open.
-    constexpr int hallFull = failure + 4;
-    s.hallWater = hallFlooding(n, failure, hallFull);
-    s.doorOpen = n >= hallFull;
-    shutIntake(s, n, intakeFrom, intakeTo, intakeTo + 3);
+    constexpr int burst = failure + 5;
+    s.hallWater = hallFlooding(n, failure, burst);
+    s.doorOpen = n >= burst;
+    shutIntake(s, n, failure, intakeTo, intakeTo + 3);
     pourOut(s);
     return s;
 }

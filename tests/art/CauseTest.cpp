@@ -289,47 +289,31 @@ TEST(Causes, RedArrowsOnTheCoverRiseFromTheRunner)
     EXPECT_GT(seen, 0) << "no red arrows on the cover";
 }
 
-// Once the cover is open both runs tell one story: the water escapes and the gauge falls, in plain
-// steps over two frames, not all at once, under the green, never to read normal again in the flooded
-// hall. Through the open outlet it falls from the frame of the break; behind the shut outlet the
-// trapped water holds the surge's pressure, over the cover's limit, as long as it pushes the rotor up
-// the pit, and the gauge stays a little higher once fallen, as the water has no other way out.
-TEST(Causes, GaugeFallsUnderTheGreenOnceTheCoverIsOpen)
+// Once the cover has gone the water runs off freely, and water on the move loses head: from the frame
+// after it breaks loose the gauge reads under running water's mark in both runs and never rises again,
+// and it falls in every frame the intake gate comes down. Behind the shut outlet, whose water has no
+// way out but up the pit, it reads higher than behind the open one (see AfterTheBreakOnlyTrappedWaterPushesUp).
+TEST(Causes, GaugeFallsUnderRunningOnceTheCoverIsOpen)
 {
-    constexpr int fallingFrames = 2;
-    std::vector<double> released;
-    std::vector<int> held;
     for (const auto& [first, last] : accidents) {
         int n = first;
         while (n <= last && art::frameScene(n).coverOut == 0)
             ++n;
-        ASSERT_LE(n, last) << "the cover never goes";
-        const int broken = n;
-        for (; n <= last && !art::motion::pressureArrows(art::frameScene(n)).empty(); ++n) {
+        ASSERT_LT(n, last) << "the cover never goes";
+        int falling = 0;
+        for (++n; n <= last; ++n) {
             SCOPED_TRACE(n);
-            // The breach lets the surge go; what pushes on is the head the trapped water stands under.
-            if (n > broken) {
-                EXPECT_NEAR(art::frameScene(n).pressure, art::pressure::standing, 1e-9)
-                    << "the trapped water reads other than the head it stands under";
+            const art::Scene now = art::frameScene(n);
+            const art::Scene was = art::frameScene(n - 1);
+            EXPECT_LT(now.pressure, art::pressure::running) << "the gauge reads the running mark or more in the flood";
+            EXPECT_LE(now.pressure, was.pressure + 1e-9) << "the gauge rises after the cover has gone";
+            if (now.intakeClosed > was.intakeClosed) {
+                ++falling;
+                EXPECT_LT(now.pressure, was.pressure) << "the gauge stands still while the intake comes down";
             }
         }
-        const int falls = n;
-        held.push_back(falls - broken);
-        for (; n <= last; ++n) {
-            SCOPED_TRACE(n);
-            const double now = art::frameScene(n).pressure;
-            if (n < falls + fallingFrames) {
-                EXPECT_LT(now, art::frameScene(n - 1).pressure - 0.05) << "the gauge does not plainly fall";
-                EXPECT_GE(now, art::pressure::greenStart) << "the gauge drops under the green all at once";
-            } else {
-                EXPECT_LT(now, art::pressure::greenStart) << "the gauge reads normal in the flood";
-            }
-        }
-        released.push_back(art::frameScene(falls + fallingFrames).pressure);
+        EXPECT_GT(falling, 0) << "the intake never comes down after the cover has gone";
     }
-    EXPECT_EQ(held[0], 0) << "the gauge holds with the outlet open";
-    EXPECT_GE(held[1], 3) << "the trapped water's pressure is hardly seen pushing the rotor";
-    EXPECT_GT(released[1], released[0] + 0.03) << "standing water reads no higher than high water once released";
 }
 
 // The start picture is the unit ready to run: the intake open, so the reservoir's head stands in the
@@ -459,9 +443,9 @@ TEST(Causes, EachAccidentEndsWithTheIntakeShutAndTheWaterStill)
     }
 }
 
-// The operator shuts the intake as soon as the failure is plain: in standing water once the trapped
-// water has thrown the rotor off, not frames later while the hall floods; and while the gate comes
-// down the gauge, ever more cut off from the reservoir, falls unless the reservoir still rises.
+// The protection shuts the intake as soon as the cover has gone: in standing water while the trapped
+// water throws the rotor off, not frames later while the hall floods; and while the gate comes down the
+// gauge, ever more cut off from the reservoir, falls unless the reservoir still rises.
 TEST(Causes, IntakeShutsOnceTheRotorIsOffTheWaterAndTheGaugeFallsWithIt)
 {
     int lastPushed = 0;
@@ -476,6 +460,9 @@ TEST(Causes, IntakeShutsOnceTheRotorIsOffTheWaterAndTheGaugeFallsWithIt)
     ASSERT_GT(lastPushed, 0) << "nothing ever pushes the rotor up";
     ASSERT_GT(firstClosing, 0) << "the intake never closes";
     EXPECT_LE(firstClosing, lastPushed + 1) << "the intake stays open long after the rotor is off the water";
+    // Partly lowered, the gate barely throttles the water lifting the rotor: the push gives out only with
+    // the gate nearly down.
+    EXPECT_GE(art::frameScene(lastPushed).intakeClosed, 0.75) << "the push ends with the intake still open";
     for (const auto& [first, last] : accidents)
         for (int n = first + 1; n <= last; ++n) {
             SCOPED_TRACE(n);

@@ -201,20 +201,26 @@ TEST(Storyboard, RotorRisesOnlyWhilePushed)
     EXPECT_TRUE(left) << "the rotor is never seen pushed up and let go";
 }
 
-// The intake gate's hoist lowers it at an even pace, over four frames or more, and it is seen moving in
-// the first frame its tag says it closes. The protection's close in high water, tripped while the cover
-// still holds, is the slower of the two, and the cover goes while the gate is still on its way.
-TEST(Storyboard, IntakeClosesAtAnEvenPace)
+// The protection shuts the intake by one rule in both accidents: its emergency close starts in the frame
+// after the cover goes, never while the cover holds, so the gauge up to the failure owes nothing to it;
+// it comes down at one slow even pace in both, seen moving from its first step (near five pixels a
+// frame), and takes the same frames.
+TEST(Storyboard, IntakeClosesAfterTheCoverGoesAtOnePace)
 {
     std::vector<int> closing;
     for (const auto& [first, last] : { std::pair { 9, 33 }, std::pair { 34, 68 } }) {
         SCOPED_TRACE(first);
         int frames = 0;
+        int coverGoes = 0;
+        int starts = 0;
         for (int n = first; n <= last; ++n) {
             const art::Scene now = art::frameScene(n);
             const art::Scene was = art::frameScene(n == first ? 1 : n - 1);
+            if (now.coverOut > 0 && was.coverOut == 0)
+                coverGoes = n;
             if (now.intakeClosed > 0 && was.intakeClosed == 0) {
-                EXPECT_GE(art::motion::intakeGate(now).top() - art::motion::intakeGate(was).top(), 5)
+                starts = n;
+                EXPECT_GE(art::motion::intakeGate(now).top() - art::motion::intakeGate(was).top(), 4.5)
                     << "the gate barely stirs in " << n;
             }
             frames += now.intakeClosed > 0 && now.intakeClosed < 1;
@@ -224,13 +230,11 @@ TEST(Storyboard, IntakeClosesAtAnEvenPace)
                     now.intakeClosed - was.intakeClosed, was.intakeClosed - art::frameScene(n - 2).intakeClosed, 1e-9)
                     << "the gate changes pace in " << n;
             }
-            if (now.coverOut > 0 && was.coverOut == 0 && first == 9) {
-                EXPECT_LT(now.intakeClosed, 1) << "the intake is down before the cover goes";
-                EXPECT_GT(now.intakeClosed, 0) << "the protection never shuts the intake before the cover goes";
-            }
         }
+        ASSERT_GT(coverGoes, 0) << "the cover never goes";
+        EXPECT_EQ(starts, coverGoes + 1) << "the intake does not start down in the frame after the cover goes";
         EXPECT_GT(frames, 0) << "the intake gate is never seen closing";
         closing.push_back(frames);
     }
-    EXPECT_GT(closing[0], closing[1]) << "the protection's close is no slower than the operator's";
+    EXPECT_EQ(closing[0], closing[1]) << "the two accidents shut the intake at different paces";
 }

@@ -67,12 +67,12 @@ INSTANTIATE_TEST_SUITE_P(Frames, FlowMarks,
     testing::Values(MarksCase { "OutflowInNormalOperation", outflow, 1, 8, true },
         MarksCase { "OutflowOnceTheRunnerStandsAfterTheCoverIsOut", outflow, 27, 33, false },
         MarksCase { "OutflowThroughOpenGate2UntilThePitIsDry", outflow, 17, 22, true },
-        MarksCase { "ConduitRunningInTheFlood", conduit, 9, 13, true },
-        MarksCase { "ConduitStillOnceTheIntakeIsShut", conduit, 18, 33, false },
+        MarksCase { "ConduitRunningInTheFloodUntilTheCoverGoes", conduit, 9, 18, true },
+        MarksCase { "ConduitStillOnceTheIntakeIsShut", conduit, 24, 33, false },
         MarksCase { "OutflowHeldByGate2", outflow, 39, 68, false },
         MarksCase { "ConduitHeldByGate2UntilTheCoverGoes", conduit, 37, 45, false },
-        MarksCase { "ConduitRushingIntoThePitOnceTheCoverGoes", conduit, 47, 52, true },
-        MarksCase { "ConduitStillOnceTheIntakeIsShutAgain", conduit, 56, 68, false }),
+        MarksCase { "ConduitRushingIntoThePitOnceTheCoverGoes", conduit, 47, 48, true },
+        MarksCase { "ConduitStillOnceTheIntakeIsShutAgain", conduit, 53, 68, false }),
     CaseName {});
 
 // Where the cover sat, the turbine stands open to the pit, and the pit is brim-full until the flood
@@ -217,11 +217,10 @@ TEST(Water, NothingShowsThroughTheHallFloor)
     }
 }
 
-// While the jets pour, the flood deepens frame by frame until it reaches the door's sill, and from
-// there it runs out of the door. It sinks only through the open outlet, or behind the shut one by what
-// stood over the sill running out of the door. How each run ends depends on the outlet gate: open, the
-// flood drains through the pit, the turbine and the outflow down to the lower water; shut, it stays at
-// the sill.
+// While the jets pour, the flood deepens frame by frame, over the door's sill and up the shut door until
+// it gives, and from there it runs out of the door. It sinks only through the open outlet, or behind the shut one by
+// what stood over the sill running out of the door. How each run ends depends on the outlet gate: open, the flood
+// drains through the pit, the turbine and the outflow down to the lower water; shut, it stays at the sill.
 struct FloodRun {
     int first;
     int last;
@@ -236,7 +235,7 @@ TEST(Water, FloodDeepensWhileTheJetsPourAndDrainsOnlyThroughAnOpenOutlet)
             SCOPED_TRACE(n);
             const art::Scene now = art::frameScene(n);
             if (now.spray > 0) {
-                if (before.hallWater < floodSill) {
+                if (before.hallWater < floodSill || !now.doorOpen) {
                     EXPECT_GT(now.hallWater, before.hallWater) << "the flood does not rise";
                 } else if (now.hallWater >= floodSill) {
                     EXPECT_GT(art::motion::spill(now), 0) << "the flood stands at the sill but nothing runs out";
@@ -357,6 +356,26 @@ TEST(Water, DoorOpensOnlyOnceTheFloodRunsOut)
     EXPECT_FALSE(art::startScene().doorOpen);
 }
 
+// The door gives under a load in sight: the flood stands well up the shut door first, a third of its
+// height or more over the sill, and once it bursts the water pours out and the flood sinks back to the
+// sill within two frames.
+TEST(Water, ShutDoorHoldsTheFloodWellUpUntilItBursts)
+{
+    const double doorHeight = floorY - floodSill - doorTop;
+    for (const auto& [first, last] : { std::pair { 9, 33 }, std::pair { 34, 68 } }) {
+        SCOPED_TRACE(first);
+        int burst = first;
+        while (burst <= last && !art::frameScene(burst).doorOpen)
+            ++burst;
+        ASSERT_LT(burst + 2, last) << "the door never bursts";
+        const double held = art::frameScene(burst - 1).hallWater;
+        EXPECT_GE(held - floodSill, doorHeight / 3) << "the door gives with the flood barely at its sill";
+        EXPECT_LT(art::frameScene(burst).hallWater, held) << "the flood stands as high once the door has burst";
+        EXPECT_LE(art::frameScene(burst + 2).hallWater, floodSill + pourHead)
+            << "the flood stays up with the door open";
+    }
+}
+
 // Whether frame n shows the water at a point nearer the key's dark blue than the plain one.
 bool darkerAt(int n, QPoint probe)
 {
@@ -474,13 +493,13 @@ TEST(Water, ShutConduitStandsNoHigherThanTheFlood)
 
 // The flood raises the gauge by just as much as it raises the water over its tap: on the start
 // picture's scale, the reading's rise over running water's is the reservoir's rise in sight, until the
-// intake gate comes down.
+// cover goes: the intake stays open till then, so nothing else eases it.
 TEST(Water, GaugeRisesWithTheReservoir)
 {
     using namespace art::layout;
     const double perPixel = art::startScene().pressure / (gaugeTap.y() - normalLevel);
     double highest = 0;
-    for (int n = 9; n <= 33 && art::frameScene(n).intakeClosed == 0; ++n) {
+    for (int n = 9; n <= 33 && art::frameScene(n).coverOut == 0; ++n) {
         SCOPED_TRACE(n);
         const art::Scene s = art::frameScene(n);
         const double rise = s.headLevel * (normalLevel - highLevel);
@@ -489,32 +508,6 @@ TEST(Water, GaugeRisesWithTheReservoir)
             << "the gauge does not follow the reservoir";
     }
     EXPECT_GT(highest, 0) << "the reservoir never rises";
-}
-
-// The intake gate coming down on the flood's running water barely throttles it: while the cover still
-// holds, the gauge reads no more than the reservoir gives it, eases only a hair over the gate's first
-// half, plainly over its last, and never back under the cover's limit, so the cover still goes.
-TEST(Water, IntakeComingDownEasesTheGaugeOnlyLate)
-{
-    using namespace art::layout;
-    const double perPixel = art::startScene().pressure / (gaugeTap.y() - normalLevel);
-    int late = 0;
-    for (int n = 9; n <= 33 && art::frameScene(n).coverOut == 0; ++n) {
-        const art::Scene s = art::frameScene(n);
-        if (s.intakeClosed <= 0)
-            continue;
-        SCOPED_TRACE(n);
-        const double reservoir = art::pressure::running + perPixel * s.headLevel * (normalLevel - highLevel);
-        const double eased = reservoir - s.pressure;
-        EXPECT_GE(eased, -1e-9) << "the gate presses the gauge harder than the reservoir";
-        EXPECT_GT(s.pressure, art::pressure::coverLimit) << "the gate takes the flood's pressure off the cover";
-        if (s.intakeClosed <= 0.5) {
-            EXPECT_LT(eased, 0.02) << "a gate half down throttles the flow";
-        } else {
-            late += eased > 0.03;
-        }
-    }
-    EXPECT_GT(late, 0) << "the gauge never feels the gate coming down";
 }
 
 // Cut off from the reservoir, the gauge reads the water standing over its tap on the start picture's
@@ -752,7 +745,8 @@ TEST(Water, SpillwayMovesEvenlyRoundTheFloodsLoop)
     }
 }
 
-// The flood raises the lower water plainly, from its rise on and all through the loop, and only then.
+// The flood raises the lower water plainly, well over a few pixels, from its rise on and all through the
+// loop, and only then.
 TEST(Water, LowerWaterRisesInTheFlood)
 {
     const struct {
@@ -760,7 +754,7 @@ TEST(Water, LowerWaterRisesInTheFlood)
         bool risen;
     } cases[] { { 1, false }, { 8, false }, { 16, true }, { 27, true }, { 30, true }, { 33, true }, { 40, false },
         { 68, false } };
-    const QPoint above(static_cast<int>(tailWater.right()) - 10, static_cast<int>(tailWater.top()) - 4);
+    const QPoint above(static_cast<int>(tailWater.right()) - 10, static_cast<int>(tailWater.top()) - 12);
     for (const auto& row : cases) {
         SCOPED_TRACE(row.frame);
         EXPECT_EQ(isWater(loadFrame(row.frame).pixel(above)), row.risen);
