@@ -48,8 +48,11 @@ inline constexpr double wallThickness = 8;
 inline constexpr double archTop = 52;
 inline constexpr double archPen = 9;
 // A door in the right wall; water that stands on the floor up to its sill runs out through it.
-inline constexpr double doorTop = 148;
+inline constexpr double doorTop = 142;
 inline constexpr double floodSill = 22;
+// The doorway is drawn face-on over the wall's section, wider than the wall, so the shut door reads as a
+// door with its panels and knob and not as a post, and the open one as the same leaf swung out.
+inline constexpr QRectF doorway { hall.right() - wallThickness / 2 - 10, doorTop, 20, floorY - floodSill - doorTop };
 // Pouring out over the sill at full, the flood stands this much higher than it.
 inline constexpr double pourHead = 4;
 // The pressure gauge on the hall's left wall, on a pipe from the conduit where it enters the hall,
