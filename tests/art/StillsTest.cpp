@@ -611,6 +611,24 @@ TEST(Pictures, KeysPressureShadesAreSolidSteps)
     EXPECT_TRUE(has(art::palette::pressedWater)) << "no darkest water in the pressure swatch";
 }
 
+// The pressure swatch reads dark at a glance, not as one more swatch of plain water: the plain blue is
+// only a sliver of it, the darkest shade most of it.
+TEST(Pictures, KeysPressureSwatchReadsDark)
+{
+    const QRectF key = art::layout::legend;
+    const QImage frame = loadFrame(1);
+    const int y = static_cast<int>(key.top()) + 18;
+    int plain = 0;
+    int darkest = 0;
+    int width = 0;
+    for (int x = static_cast<int>(key.left()) + 2; x < static_cast<int>(key.left()) + 12; ++x, ++width) {
+        plain += nearColour(frame.pixel(x, y), art::palette::water, 4);
+        darkest += nearColour(frame.pixel(x, y), art::palette::pressedWater, 4);
+    }
+    EXPECT_LT(plain * 4, width) << "the pressure swatch is much plain water";
+    EXPECT_GE(darkest * 2, width) << "the pressure swatch is mostly light";
+}
+
 // Whatever the pictures paint, the key shows as they do: the light blue of the flood on the hall floor,
 // and the reservoir's normal level in its own light dashes.
 TEST(Pictures, KeyShowsTheFloodAndTheLevelAsThePicturesDo)
