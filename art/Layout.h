@@ -101,7 +101,7 @@ inline constexpr QRectF gateHoist { gateX - 5, 80, gateWidth + 10, 9 };
 // A key to the colours and arrows, top right clear of the dome's springing, and the sign of the power
 // sent out, top middle.
 // Its words keep a margin inside its border, and the border one from the picture's edge.
-inline constexpr QRectF legend { 481, 4, 115, 106 };
+inline constexpr QRectF legend { 481, 4, 115, 101 };
 inline constexpr QRectF powerSign { 268, 4, 124, 22 };
 
 // Where a reading, as a share of the scale, stands on the dial at a distance from its centre: a classic
