@@ -48,8 +48,11 @@ inline constexpr double wallThickness = 8;
 inline constexpr double archTop = 52;
 inline constexpr double archPen = 9;
 // A door in the right wall; water that stands on the floor up to its sill runs out through it.
-inline constexpr double doorTop = 148;
+inline constexpr double doorTop = 142;
 inline constexpr double floodSill = 22;
+// The doorway is drawn face-on over the wall's section, wider than the wall, so the shut door reads as a
+// door with its panels and knob and not as a post, and the open one as the same leaf swung out.
+inline constexpr QRectF doorway { hall.right() - wallThickness / 2 - 10, doorTop, 20, floorY - floodSill - doorTop };
 // Pouring out over the sill at full, the flood stands this much higher than it.
 inline constexpr double pourHead = 4;
 // The pressure gauge on the hall's left wall, on a pipe from the conduit where it enters the hall,
@@ -98,7 +101,7 @@ inline constexpr QRectF gateHoist { gateX - 5, 80, gateWidth + 10, 9 };
 // A key to the colours and arrows, top right clear of the dome's springing, and the sign of the power
 // sent out, top middle.
 // Its words keep a margin inside its border, and the border one from the picture's edge.
-inline constexpr QRectF legend { 481, 4, 115, 106 };
+inline constexpr QRectF legend { 481, 4, 115, 101 };
 inline constexpr QRectF powerSign { 268, 4, 124, 22 };
 
 // Where a reading, as a share of the scale, stands on the dial at a distance from its centre: a classic

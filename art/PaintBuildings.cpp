@@ -68,51 +68,41 @@ void tailWater(QPainter& p, const Scene& s)
 // out once it stands as high as the sill and has pushed the leaf open outwards.
 void door(QPainter& p, const Scene& s)
 {
-    const double doorSill = floorY - floodSill;
+    const double doorSill = doorway.bottom();
     const double right = hall.right() - wallThickness;
     outlined(p, palette::hallWall);
     p.drawRect(QRectF(QPointF(right, hall.top()), QPointF(hall.right(), doorTop)));
     p.drawRect(QRectF(QPointF(right, doorSill), QPointF(hall.right(), floorY)));
-    // The frame stands a little proud of the wall on both faces, so the opening reads as a doorway
-    // in the wall and not as one more stem beside the outlet gate's.
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(palette::outline, 1.5));
-    p.drawRect(QRectF(QPointF(right - 1.5, doorTop - 3), QPointF(hall.right() + 1.5, doorSill)));
-    // The leaf is wood, not the gates' steel, so it never reads as one more gate.
+    // The frame round the opening, proud of the wall, so it reads as a doorway built into the wall.
+    outlined(p, mix(palette::hallWall, palette::outline, 0.3), 1);
+    p.drawRect(doorway.adjusted(-2.5, -3, 2.5, 0));
+    // The leaf is wood, not the gates' steel, so it never reads as one more gate. Shut it fills the
+    // doorway; pushed open it swings outwards on its hinges at the right jamb, towards us: its free edge,
+    // nearer, stands taller than the hinged one, and the doorway shows the daylight outside.
     const QColor wood = mix(palette::earth, palette::gate, 0.5);
-    const double handleY = (doorTop + doorSill) / 2 + 4;
+    // Hinged top, free top, free bottom, hinged bottom.
+    QPolygonF leaf { doorway.topRight(), doorway.topLeft(), doorway.bottomLeft(), doorway.bottomRight() };
     if (s.doorOpen) {
-        // Pushed open it swings outwards on its side hinges, towards us: its free edge, nearer, stands
-        // taller than the hinged one, with the knob by it, and the doorway shows the daylight outside.
         p.setPen(Qt::NoPen);
         p.setBrush(palette::sky);
-        p.drawRect(QRectF(QPointF(right, doorTop), QPointF(hall.right(), doorSill)));
-        outlined(p, wood, 1);
-        const QPolygonF leaf { { hall.right(), doorTop }, { hall.right() + doorSwing, doorTop - 5 },
-            { hall.right() + doorSwing, doorSill + 5 }, { hall.right(), doorSill } };
-        p.drawPolygon(leaf);
-        // Its two panels, in the same perspective.
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(mix(wood, palette::outline, 0.5), 1));
-        const auto at = [&](double u, double v) {
-            const QLineF edge(leaf[0] + (leaf[1] - leaf[0]) * u, leaf[3] + (leaf[2] - leaf[3]) * u);
-            return edge.pointAt(v);
-        };
-        for (const auto& [top, bottom] : { std::pair { 0.1, 0.45 }, std::pair { 0.55, 0.9 } })
-            p.drawPolygon(QPolygonF { at(0.25, top), at(0.75, top), at(0.75, bottom), at(0.25, bottom) });
-        p.setPen(QPen(palette::outline, 1));
-        p.setBrush(palette::outline);
-        p.drawEllipse(at(0.88, 0.5), 1.5, 1.5);
-    } else {
-        outlined(p, wood, 1);
-        p.drawRect(QRectF(QPointF(right + 1, doorTop), QPointF(hall.right() - 1, doorSill)));
-        // A knob on the hall's side.
-        p.setPen(QPen(palette::outline, 1));
-        p.setBrush(palette::outline);
-        p.drawEllipse(QPointF(right - 2.5, handleY), 2, 2);
+        p.drawRect(doorway);
+        leaf = { doorway.topRight(), doorway.topRight() + QPointF(doorSwing, -5),
+            doorway.bottomRight() + QPointF(doorSwing, 5), doorway.bottomRight() };
     }
-    p.setPen(QPen(palette::outline, 2));
-    p.drawLine(QPointF(right - 3, doorTop - 3), QPointF(hall.right() + 3, doorTop - 3));
+    outlined(p, wood, 1);
+    p.drawPolygon(leaf);
+    // Its two panels and its knob by the free edge, the same on the shut leaf and the swung one.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(mix(wood, palette::outline, 0.5), 1));
+    const auto at = [&](double u, double v) {
+        const QLineF edge(leaf[0] + (leaf[1] - leaf[0]) * u, leaf[3] + (leaf[2] - leaf[3]) * u);
+        return edge.pointAt(v);
+    };
+    for (const auto& [top, bottom] : { std::pair { 0.1, 0.45 }, std::pair { 0.6, 0.9 } })
+        p.drawPolygon(QPolygonF { at(0.22, top), at(0.7, top), at(0.7, bottom), at(0.22, bottom) });
+    p.setPen(QPen(palette::outline, 1));
+    p.setBrush(palette::outline);
+    p.drawEllipse(at(0.85, 0.53), 2, 2);
     // Outside, steps lead down from the sill to the foundation's ledge: the door goes somewhere.
     constexpr int steps = 3;
     const double rise = floodSill / steps;

@@ -16,7 +16,7 @@ using namespace layout;
 
 namespace {
 
-constexpr double rowHeight = 11;
+constexpr double rowHeight = 12;
 constexpr double swatch = 10;
 
 // A bolt of lightning, the sign of current, in a box of the given size.
@@ -34,17 +34,22 @@ void key(QPainter& p)
     p.setFont(keyFont());
     const double left = legend.left() + 2;
     const auto row = [&](int i) { return QRectF(left, legend.top() + 4 + i * rowHeight, swatch, rowHeight - 2); };
-    const QStringList texts { "вода", "давление выше", "вода в зале", "пустая труба", "течение воды", "уровень растёт",
+    // The water and its flow share a row, which leaves room for larger words.
+    const QStringList texts { "вода, течение", "давление выше", "вода в зале", "пустая труба", "уровень растёт",
         "норма уровня", "давит вверх", "лопнул болт" };
 
     p.setPen(Qt::NoPen);
     p.setBrush(palette::water);
     p.drawRect(row(0));
+    p.setPen(QPen(palette::waterMark, 2, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(left + 3, row(0).center().y()), QPointF(left + swatch - 3, row(0).center().y()));
     // Solid steps from the plain blue to the darkest, as the pictures fill a pipe with one shade at a time
-    // darker as its pressure rises: a smooth blend named shades no picture shows.
+    // darker as its pressure rises: a smooth blend named shades no picture shows. The plain blue is only a
+    // sliver, so the swatch reads dark at a glance beside the water's.
+    p.setPen(Qt::NoPen);
     const QRectF steps = row(1);
     // On whole pixels, so no blend shows at the steps' edges.
-    const std::array<double, 4> edges { 0, 3, 6, swatch };
+    const std::array<double, 4> edges { 0, 2, 5, swatch };
     for (std::size_t k = 0; k < 3; ++k) {
         p.setBrush(mix(palette::water, palette::pressedWater, static_cast<double>(k) / 2));
         p.drawRect(QRectF(steps.left() + edges[k], steps.top(), edges[k + 1] - edges[k], steps.height()));
@@ -56,11 +61,6 @@ void key(QPainter& p)
     p.drawRect(row(2));
     outlined(p, palette::emptyPipe, 1);
     p.drawRect(row(3));
-    p.setPen(Qt::NoPen);
-    p.setBrush(palette::water);
-    p.drawRect(row(4));
-    p.setPen(QPen(palette::waterMark, 2, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QPointF(left + 3, row(4).center().y()), QPointF(left + swatch - 3, row(4).center().y()));
     // The picture's own arrows in small, a head on a narrower shaft, not a bare triangle.
     const auto arrowIn = [&](const QRectF& box) {
         const double x = left + swatch / 2;
@@ -72,9 +72,9 @@ void key(QPainter& p)
         return QPolygonF({ { x - half, bottom }, { x - half, neck }, { x - head, neck }, { x, tip }, { x + head, neck },
             { x + half, neck }, { x + half, bottom } });
     };
-    levelArrow(p, arrowIn(row(5)));
+    levelArrow(p, arrowIn(row(4)));
     // The reservoir's normal level as the reservoir shows it: light dashes just under a surface.
-    const QRectF level = row(6);
+    const QRectF level = row(5);
     // Centred on a whole pixel's row, so the dashes keep their full colour.
     const double surface = std::round(level.top()) + 2;
     p.setPen(Qt::NoPen);
@@ -82,8 +82,8 @@ void key(QPainter& p)
     p.drawRect(QRectF(QPointF(level.left(), surface), level.bottomRight()));
     p.setPen(levelDashes());
     p.drawLine(QPointF(left, surface + 1.5), QPointF(left + swatch, surface + 1.5));
-    redArrow(p, arrowIn(row(7)));
-    snappedBolt(p, row(8).center());
+    redArrow(p, arrowIn(row(6)));
+    snappedBolt(p, row(7).center());
 
     p.setPen(palette::labelText);
     for (int i = 0; i < texts.size(); ++i)

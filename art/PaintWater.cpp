@@ -139,14 +139,19 @@ void spillway(QPainter& p, const Scene& s)
         return;
     const QPainterPath wet = leading(way, s.spillwayReach);
     p.strokePath(wet, QPen(palette::water, spillwayBore, Qt::SolidLine, Qt::FlatCap));
-    // The sheet pouring over the crest on both sides into the shaft, no deeper than the water over it.
+    // The sheet pouring over the crest on both sides into the shaft, no deeper than the water over it. Over
+    // the crest it runs under the reservoir's surface, out of sight: only its fall inside the shaft, seen
+    // in section, is drawn, as arcs rising out of the surface read as water spouting out.
     const double top = std::max(motion::reservoirLevel(s) + 1, normalLevel - 5);
+    p.save();
+    p.setClipRect(QRectF(QPointF(spillwayX - flare, normalLevel), QPointF(spillwayX + flare, reservoirBed)));
     p.setPen(QPen(palette::waterMark, 2, Qt::SolidLine, Qt::RoundCap));
     for (const double side : { -1.0, 1.0 }) {
         QPainterPath pour({ spillwayX + side * (flare + 3), top });
         pour.quadTo({ spillwayX + side * 2, top }, { spillwayX + side * 1.5, normalLevel + 8 });
         p.strokePath(pour, p.pen());
     }
+    p.restore();
     flowMarks(p, wet, s.spillwayPhase, s.spillwayFlow);
 }
 

@@ -183,7 +183,7 @@ std::vector<Tag> tags(const Scene& s)
     Tag door { "Дверь зала", "door", { hall.right() - 4, doorTop + 14 }, { 500, 125 } };
     if (s.doorOpen) {
         door.text += " выбита";
-        door.anchor = { hall.right() + 8, doorTop + 6 };
+        door.anchor = { hall.right() + 10, doorTop + 8 };
         door.centre.rx() = gateHoist.right() + tagCard(door).width() / 2;
     }
     std::vector<Tag> all {

@@ -451,35 +451,44 @@ TEST(Stills, GaugePipeEndsOnTheConduitsWall)
     }
 }
 
-// The door reads as a door in the hall's right wall: a frame around the opening on the wall's hall face,
-// shut with the handle on the hall's side, and once pushed open the doorway seen clear through and the
-// leaf standing out of it.
+// The door reads as a door in the hall's right wall, shut or open: drawn face-on, as wide as a door and
+// not a post, in a frame round the opening, the shut leaf with its knob by the free edge, and once pushed
+// open the doorway seen clear through and the leaf standing out of it, taller at its free edge.
 TEST(Stills, DoorIsFramedInTheWall)
 {
     using namespace art::layout;
-    const double sill = floorY - floodSill;
-    const int jamb = static_cast<int>(hall.right() - wallThickness - 1.5);
+    EXPECT_GE(doorway.width(), 2 * wallThickness) << "the door is no wider than a post";
+    const int top = static_cast<int>(doorway.top());
+    const int sill = static_cast<int>(doorway.bottom());
     for (const int n : { 1, 30, 40, 68 }) {
         SCOPED_TRACE(n);
         const QImage frame = loadFrame(n);
-        int framed = 0;
-        for (int y = static_cast<int>(doorTop); y < sill; ++y)
-            framed += nearColour(frame.pixel(jamb, y), art::palette::outline, 40);
-        EXPECT_GE(framed, (sill - doorTop) * 0.9) << "no frame around the doorway";
-        const QPoint handle(jamb - 1, static_cast<int>((doorTop + sill) / 2 + 4));
-        const QPoint opening(static_cast<int>(hall.right() - wallThickness / 2), static_cast<int>(doorTop + 6));
+        for (const double jamb : { doorway.left() - 1.5, doorway.right() + 1.5 }) {
+            int framed = 0;
+            for (int y = top; y < sill; ++y)
+                framed += !nearColour(frame.pixel(static_cast<int>(jamb), y), art::palette::sky, 20)
+                    && !nearColour(frame.pixel(static_cast<int>(jamb), y), art::palette::hallInside, 20);
+            EXPECT_GE(framed, (sill - top) * 0.9) << "no frame beside the doorway at " << jamb;
+        }
+        const QPoint middle = doorway.center().toPoint();
+        const QPoint knob(static_cast<int>(doorway.left() + 0.15 * doorway.width()),
+            static_cast<int>(doorway.top() + 0.53 * doorway.height()));
         if (art::frameScene(n).doorOpen) {
-            EXPECT_FALSE(nearColour(frame.pixel(opening), art::palette::hallWall, 20)) << "the doorway is walled up";
+            EXPECT_TRUE(nearColour(frame.pixel(middle), art::palette::sky, 20)) << "the doorway is not open";
             // The leaf swung out towards us on its side hinges: out of the wall its free edge stands taller
             // than the doorway, above its top and below its sill, as a door does and a flap does not.
-            const int free = static_cast<int>(hall.right()) + 15;
-            for (const int y : { static_cast<int>(doorTop) - 2, static_cast<int>(sill) + 2 }) {
+            const int free = static_cast<int>(doorway.right()) + 15;
+            for (const int y : { top - 2, sill + 2 }) {
                 const QRgb leaf = frame.pixel(free, y);
                 EXPECT_FALSE(nearColour(leaf, art::palette::sky, 20) || isWater(leaf))
                     << "no leaf at " << free << ", " << y;
             }
-        } else
-            EXPECT_TRUE(nearColour(frame.pixel(handle), art::palette::outline, 40)) << "the shut door has no handle";
+        } else {
+            EXPECT_FALSE(nearColour(frame.pixel(middle), art::palette::sky, 40)
+                || nearColour(frame.pixel(middle), art::palette::hallWall, 20))
+                << "no leaf in the shut doorway";
+            EXPECT_TRUE(nearColour(frame.pixel(knob), art::palette::outline, 40)) << "the shut door has no knob";
+        }
     }
 }
 
@@ -600,6 +609,24 @@ TEST(Pictures, KeysPressureShadesAreSolidSteps)
     };
     EXPECT_TRUE(has(art::palette::water)) << "no plain water in the pressure swatch";
     EXPECT_TRUE(has(art::palette::pressedWater)) << "no darkest water in the pressure swatch";
+}
+
+// The pressure swatch reads dark at a glance, not as one more swatch of plain water: the plain blue is
+// only a sliver of it, the darkest shade most of it.
+TEST(Pictures, KeysPressureSwatchReadsDark)
+{
+    const QRectF key = art::layout::legend;
+    const QImage frame = loadFrame(1);
+    const int y = static_cast<int>(key.top()) + 18;
+    int plain = 0;
+    int darkest = 0;
+    int width = 0;
+    for (int x = static_cast<int>(key.left()) + 2; x < static_cast<int>(key.left()) + 12; ++x, ++width) {
+        plain += nearColour(frame.pixel(x, y), art::palette::water, 4);
+        darkest += nearColour(frame.pixel(x, y), art::palette::pressedWater, 4);
+    }
+    EXPECT_LT(plain * 4, width) << "the pressure swatch is much plain water";
+    EXPECT_GE(darkest * 2, width) << "the pressure swatch is mostly light";
 }
 
 // Whatever the pictures paint, the key shows as they do: the light blue of the flood on the hall floor,

@@ -763,3 +763,27 @@ TEST(Water, LowerWaterRisesInTheFlood)
         art::frameScene(app::frames::HighWaterRepeatFirst).tailRise)
         << "the lower water jumps at the loop's seam";
 }
+
+// Pouring into the spillway, the sheet over its crest runs under the reservoir's surface, out of sight:
+// the reservoir between its surface and the crest looks the same whether the spillway runs or not.
+TEST(Water, SpillwaysInflowIsDrawnOnlyWhereItIsSeen)
+{
+    int risen = 0;
+    for (int n = 0; n < art::frameCount; ++n) {
+        art::Scene s = art::frameScene(n);
+        const int surface = static_cast<int>(art::motion::reservoirLevel(s)) + 3;
+        if (s.spillwayFlow <= 0 || surface >= normalLevel)
+            continue;
+        SCOPED_TRACE(n);
+        ++risen;
+        const QImage frame = loadFrame(n);
+        s.spillwayFlow = 0;
+        const QImage dry = art::renderScene(s);
+        int changed = 0;
+        for (int y = surface; y < normalLevel; ++y)
+            for (int x = static_cast<int>(spillwayX) - 14; x <= static_cast<int>(spillwayX) + 14; ++x)
+                changed += frame.pixel(x, y) != dry.pixel(x, y);
+        EXPECT_EQ(changed, 0) << "the inflow is drawn in the reservoir over the crest";
+    }
+    EXPECT_GT(risen, 0) << "the reservoir never rises over the spillway's crest";
+}
