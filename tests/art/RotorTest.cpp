@@ -127,7 +127,8 @@ TEST(Rotors, FaceIsNeverCovered)
 }
 
 // Lifted upright out of its pit, the rotor is borne up by water: under its whole bottom edge there is
-// water, down into the pit, with no gap of air; only the red arrows of its push stand on it.
+// water, down into the pit, with no gap of air; only the red arrows of its push stand on it, and the
+// cover's halves, which the water rises behind.
 TEST(Rotors, RideOnWaterOnceLifted)
 {
     int lifted = 0;
@@ -139,9 +140,12 @@ TEST(Rotors, RideOnWaterOnceLifted)
         SCOPED_TRACE(n);
         const QImage frame = loadFrame(n);
         const QPolygonF body = art::motion::rotorOutline(scene);
-        QPainterPath arrows;
+        QPainterPath inFront;
+        inFront.setFillRule(Qt::WindingFill);
         for (const QPolygonF& arrow : art::motion::pressureArrows(scene))
-            arrows.addPolygon(arrow.boundingRect().adjusted(-2, -2, 2, 2));
+            inFront.addPolygon(arrow.boundingRect().adjusted(-2, -2, 2, 2));
+        for (const art::motion::Pose& pose : art::motion::coverPoses(scene))
+            inFront.addPolygon(art::motion::coverHalf(pose).boundingRect().adjusted(-1, -1, 1, 1));
         const QPointF bottomRight = body[2];
         const QPointF bottomLeft = body[3];
         // Left and right of the shaft, and near both corners.
@@ -150,7 +154,7 @@ TEST(Rotors, RideOnWaterOnceLifted)
             const int x = static_cast<int>(edge.x());
             int dry = 0;
             for (int y = static_cast<int>(std::ceil(edge.y())) + 3; y < art::layout::pit.bottom() - 2; ++y)
-                dry += !isWater(frame.pixel(x, y)) && !arrows.contains(QPointF(x + 0.5, y + 0.5));
+                dry += !isWater(frame.pixel(x, y)) && !inFront.contains(QPointF(x + 0.5, y + 0.5));
             EXPECT_EQ(dry, 0) << "pixels without water under the rotor at x = " << x;
         }
     }
