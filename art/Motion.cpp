@@ -40,8 +40,6 @@ constexpr std::array<Pose, 8> coverFlight { { { 271, 293, 0 }, { 267, 283, 3 }, 
 constexpr std::array<Pose, rotorKeys> rotorFlight { { { 300, 245, 0 }, { 300, 239, 0 }, { 300, 224, 0 },
     { 300, 209, 0 }, { 300, 197, 0 }, { 300, 189, 0 }, { 300, 184.5, 0 }, { 304, 198, -9 }, { 305, 208, -22 },
     { 308, 216, -35 }, { 310, 222, -47.5 } } };
-// While upright the rotor rides on the water rising under it, all the way up.
-constexpr double ridingKeys = 6;
 
 Pose poseAt(std::span<const Pose> flight, double t)
 {
@@ -165,6 +163,17 @@ QLineF gateStem(const Scene& s)
 Pose rotorPose(const Scene& s)
 {
     return poseAt(rotorFlight, s.rotorOut);
+}
+
+double rotorWay(int frames, int pushFrames)
+{
+    // The first key, just lifting it off its shaft, takes one frame whatever the push; the rest of the
+    // ride stretches or shrinks to the frames the push lasts.
+    const auto rest = static_cast<double>(std::max(pushFrames - 2, 1));
+    const double key = frames <= 1 ? frames
+        : frames < pushFrames      ? 1 + (ridingKeys - 1) * (frames - 1) / rest
+                                   : ridingKeys + frames - pushFrames + 1;
+    return std::clamp(key / (rotorKeys - 1), 0.0, 1.0);
 }
 
 QRectF rotorBody(const Scene& s)
