@@ -25,21 +25,21 @@ namespace {
 // seat up to the stator's underside, then tips its outer end up into the gap between the stator and the pit's wall,
 // where the water rushes past it, until it jams there, tilted, its top against the stator's underside and its foot on
 // the seat's lip by the opening. Jammed at the sides, it leaves the rotor's way up free.
-constexpr std::array<Pose, 8> coverFlight { { { 271, 293, 0 }, { 267, 281, -4 }, { 262, 277, -1 }, { 255.4, 279.1, 26 },
+// Its tilt runs one way all along, from the burst at its middle on to the jam, so no frame shows it flat
+// between two tilted ones.
+constexpr std::array<Pose, 8> coverFlight { { { 271, 293, 0 }, { 267, 283, 3 }, { 262, 277, 9 }, { 255.4, 279.1, 26 },
     { 255.4, 279.1, 26 }, { 255.4, 279.1, 26 }, { 255.4, 279.1, 26 }, { 255.4, 279.1, 26 } } };
 
-// The rotor's way out and back, one key a frame, as one throw: the water drives it straight up, slowing
-// as the column's push gives out, and it rises only while the column still carries it, clear of the
-// pit's mouth with its name still fitting between it and the gauge's limit card; off the top of the
-// water it rises no more but drops back into its pit ever faster, its left side first. Too wide to
-// pass between the stators tilted, it comes to rest leaning: its lower corner on the jagged top of the
-// shaft it left standing, its underside on the right stator's top edge, and its top well out of the
-// pit. The floor beside the pit has no room for it.
-constexpr std::array<Pose, rotorKeys> rotorFlight { { { 300, 245, 0 }, { 300, 229, 0 }, { 300, 215, 0 },
-    { 300, 203, 0 }, { 300, 194, 0 }, { 300, 188, 0 }, { 300, 184.5, 0 }, { 306, 192, -10 }, { 308, 200, -22 },
-    { 309, 210, -35 }, { 310, 222, -47.5 } } };
-// While upright the rotor rides on the water rising under it, all the way up.
-constexpr double ridingKeys = 6;
+// The rotor's way out and back, one key a frame. The water first just lifts it off its sheared shaft, so
+// the break shows before it is carried away; then it drives it straight up, slowing as the column's push
+// gives out, and it rises only while the column still carries it, clear of the pit's mouth with its name
+// still fitting between it and the gauge's limit card. In the frame the push ends it drops, its left side
+// first, plainly lower every frame. Too wide to pass between the stators tilted, it comes to rest leaning:
+// its lower corner on the jagged top of the shaft it left standing, its underside on the right stator's
+// top edge, and its top well out of the pit. The floor beside the pit has no room for it.
+constexpr std::array<Pose, rotorKeys> rotorFlight { { { 300, 245, 0 }, { 300, 239, 0 }, { 300, 224, 0 },
+    { 300, 209, 0 }, { 300, 197, 0 }, { 300, 189, 0 }, { 300, 184.5, 0 }, { 304, 198, -9 }, { 305, 208, -22 },
+    { 308, 216, -35 }, { 310, 222, -47.5 } } };
 
 Pose poseAt(std::span<const Pose> flight, double t)
 {
@@ -163,6 +163,17 @@ QLineF gateStem(const Scene& s)
 Pose rotorPose(const Scene& s)
 {
     return poseAt(rotorFlight, s.rotorOut);
+}
+
+double rotorWay(int frames, int pushFrames)
+{
+    // The first key, just lifting it off its shaft, takes one frame whatever the push; the rest of the
+    // ride stretches or shrinks to the frames the push lasts.
+    const auto rest = static_cast<double>(std::max(pushFrames - 2, 1));
+    const double key = frames <= 1 ? frames
+        : frames < pushFrames      ? 1 + (ridingKeys - 1) * (frames - 1) / rest
+                                   : ridingKeys + frames - pushFrames + 1;
+    return std::clamp(key / (rotorKeys - 1), 0.0, 1.0);
 }
 
 QRectF rotorBody(const Scene& s)

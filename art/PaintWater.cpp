@@ -255,6 +255,15 @@ void drawColumn(QPainter& p, const Scene& s)
     const QRectF column = motion::column(s);
     if (column.isEmpty())
         return;
+    // The column rises between the halves' inner ends and behind them: drawn over them it hid where they
+    // stand.
+    QPainterPath room;
+    room.addRect(QRectF(0, 0, width, height));
+    for (const motion::Part& part : motion::movingParts(s))
+        if (part.name == "cover")
+            room = room.subtracted(part.area);
+    p.save();
+    p.setClipPath(room, Qt::IntersectClip);
     p.setPen(QPen(palette::water, 1.5));
     p.setBrush(stream());
     p.drawRect(column);
@@ -265,6 +274,7 @@ void drawColumn(QPainter& p, const Scene& s)
         up.lineTo(x, column.top());
         flowMarks(p, up, s.sprayPhase + 2 * at, s.conduitFlow);
     }
+    p.restore();
     for (const motion::Stream& pour : motion::pours(s))
         p.strokePath(pour.path, QPen(stream(), pour.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }

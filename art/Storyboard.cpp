@@ -335,8 +335,21 @@ Scene rotorExit(int n)
         : after < surge.size() ? surge[after]
                                : pressure::standing;
     s.pitWater = pitFilling(n, failure);
-    // One key of the rotor's way a frame.
-    s.rotorOut = ramp(n, failure, failure + motion::rotorKeys - 1);
+    // The rotor rides up while the water trapped under it pushes, which the red arrows show, and falls
+    // from the frame they go.
+    const auto pushed = [&](int k) {
+        Scene at;
+        at.gateClosed = gate(k);
+        at.intakeClosed = intake(k);
+        at.coverOut = 1;
+        at.pitWater = 1;
+        at.rotorOut = motion::rotorWay(1, motion::ridingKeys + 1);
+        return !motion::pressureArrows(at).empty();
+    };
+    int pushEnds = failure + 1;
+    while (pushEnds <= failure + motion::ridingKeys && pushed(pushEnds))
+        ++pushEnds;
+    s.rotorOut = motion::rotorWay(n - failure, pushEnds - failure);
     s.spray = jetting(n, failure);
     s.sprayPhase = travelled(failure, n, [](int) { return tailSprayStep; });
     constexpr int burst = failure + 5;

@@ -49,7 +49,7 @@ Tag rotorTag(const Scene& s, const QPointF& top)
 {
     Tag tag { "Ротор", "rotor", top, top + QPointF(0, -24) };
     if (s.rotorOut > 0) {
-        tag.text = s.rotorOut >= 1 ? "Ротор вырван,\nвал срезан" : "Ротор без вала";
+        tag.text = s.rotorOut >= 1 ? "Ротор вырван,\nвал срезан" : "Срезан вал";
         tag.centre = { rotorHome.center().x(), limitCard().bottom() + tagCard(tag).height() / 2 + 7 };
     }
     return tag;

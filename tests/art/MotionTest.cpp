@@ -189,6 +189,27 @@ TEST(Motion, CoverHalvesRiseWholeNeverHingedAtAnEnd)
     EXPECT_GT(rising, 0);
 }
 
+// From the burst at its middle to its jam, a half turns one way only and by no great leap at once: tilted
+// back and forth, or lying nearly still and then flung over in one frame, it reads as flickering rather
+// than as one motion.
+TEST(Motion, CoverHalvesTurnOneWayOnly)
+{
+    constexpr double mostTurn = 20;
+    for (const int first : { 9, 34 }) {
+        int n = first + 1;
+        while (art::frameScene(n).coverCrack <= 0)
+            ++n;
+        double was = art::motion::coverPoses(art::frameScene(n)).front().angle;
+        for (++n; art::frameScene(n - 1).coverOut < 1; ++n) {
+            SCOPED_TRACE(n);
+            const double now = art::motion::coverPoses(art::frameScene(n)).front().angle;
+            EXPECT_GE(now, was) << "the left half turns back";
+            EXPECT_LE(now - was, mostTurn) << "the left half is flung over";
+            was = now;
+        }
+    }
+}
+
 // A torn-off half is steel and the generator stands over it: it comes to rest in the room under the
 // stator, tilted, its outer end tipped up plainly higher than its inner one, its top against the
 // stator's underside and never into it, inside the pit's walls, and on nothing lower than the pit's

@@ -5,6 +5,7 @@
 #include "art/Palette.h"
 #include "art/Renderer.h"
 #include "art/Storyboard.h"
+#include "art/Tags.h"
 #include "support/CaseName.h"
 
 #include <cmath>
@@ -127,7 +128,8 @@ TEST(Rotors, FaceIsNeverCovered)
 }
 
 // Lifted upright out of its pit, the rotor is borne up by water: under its whole bottom edge there is
-// water, down into the pit, with no gap of air; only the red arrows of its push stand on it.
+// water, down into the pit, with no gap of air; only the red arrows of its push stand on it, and the
+// cover's halves, which the water rises behind.
 TEST(Rotors, RideOnWaterOnceLifted)
 {
     int lifted = 0;
@@ -139,9 +141,12 @@ TEST(Rotors, RideOnWaterOnceLifted)
         SCOPED_TRACE(n);
         const QImage frame = loadFrame(n);
         const QPolygonF body = art::motion::rotorOutline(scene);
-        QPainterPath arrows;
+        QPainterPath inFront;
+        inFront.setFillRule(Qt::WindingFill);
         for (const QPolygonF& arrow : art::motion::pressureArrows(scene))
-            arrows.addPolygon(arrow.boundingRect().adjusted(-2, -2, 2, 2));
+            inFront.addPolygon(arrow.boundingRect().adjusted(-2, -2, 2, 2));
+        for (const art::motion::Pose& pose : art::motion::coverPoses(scene))
+            inFront.addPolygon(art::motion::coverHalf(pose).boundingRect().adjusted(-1, -1, 1, 1));
         const QPointF bottomRight = body[2];
         const QPointF bottomLeft = body[3];
         // Left and right of the shaft, and near both corners.
@@ -150,7 +155,7 @@ TEST(Rotors, RideOnWaterOnceLifted)
             const int x = static_cast<int>(edge.x());
             int dry = 0;
             for (int y = static_cast<int>(std::ceil(edge.y())) + 3; y < art::layout::pit.bottom() - 2; ++y)
-                dry += !isWater(frame.pixel(x, y)) && !arrows.contains(QPointF(x + 0.5, y + 0.5));
+                dry += !isWater(frame.pixel(x, y)) && !inFront.contains(QPointF(x + 0.5, y + 0.5));
             EXPECT_EQ(dry, 0) << "pixels without water under the rotor at x = " << x;
         }
     }
@@ -247,4 +252,92 @@ TEST(Rotors, NeverPassThroughSteel)
         for (const auto& [name, solid] : solids)
             EXPECT_FALSE(rotor.intersects(solid)) << "the rotor passes through " << name;
     }
+}
+
+namespace {
+
+// The frames of the rotor's way out and back, from the one before it lifts to the one it comes to rest in.
+std::vector<int> rotorsWay()
+{
+    std::vector<int> frames;
+    for (int n = 35; n < art::frameCount; ++n)
+        if (art::frameScene(n).rotorOut > 0 && art::frameScene(n - 1).rotorOut < 1)
+            frames.push_back(n);
+    return frames;
+}
+
+} // namespace
+
+// The water first just lifts the rotor off its shaft, so the break is seen before the rotor is carried
+// away: in its first frame up it has risen only a little, yet enough for a gap of water between its
+// underside and the sheared top.
+TEST(Rotors, FirstJustLiftOffTheirShearedShaft)
+{
+    const std::vector<int> way = rotorsWay();
+    ASSERT_FALSE(way.empty());
+    const art::Scene first = art::frameScene(way.front());
+    const double rise = art::motion::rotorPose(art::frameScene(way.front() - 1)).y - art::motion::rotorPose(first).y;
+    EXPECT_LE(rise, 8) << "the rotor jumps up off its shaft";
+    const double gap = art::layout::rotorHome.bottom() - art::motion::rotorRect(first).bottom();
+    EXPECT_GE(gap, 4) << "no break in sight under the rotor";
+}
+
+// Off the water the rotor falls at once: in the first frame without the push under it, it is plainly
+// lower, its middle and its lowest corner alike, and nowhere on its way out and back does any corner of it
+// move more than an eye can follow.
+TEST(Rotors, FallFromTheFrameTheirPushEnds)
+{
+    constexpr double farthest = 25;
+    const std::vector<int> way = rotorsWay();
+    int fell = 0;
+    for (const int n : way) {
+        SCOPED_TRACE(n);
+        const art::Scene was = art::frameScene(n - 1);
+        const art::Scene now = art::frameScene(n);
+        const QPolygonF from = art::motion::rotorOutline(was);
+        const QPolygonF to = art::motion::rotorOutline(now);
+        for (qsizetype i = 0; i < from.size(); ++i)
+            EXPECT_LE(QLineF(from[i], to[i]).length(), farthest) << "corner " << i << " jumps";
+        if (art::motion::pressureArrows(was).empty() || !art::motion::pressureArrows(now).empty())
+            continue;
+        ++fell;
+        EXPECT_GE(art::motion::rotorPose(now).y - art::motion::rotorPose(was).y, 10) << "the rotor hangs at the top";
+        EXPECT_GE(art::motion::rotorRect(now).bottom() - art::motion::rotorRect(was).bottom(), 15)
+            << "the rotor hangs at the top";
+    }
+    EXPECT_EQ(fell, 1) << "the push under the rotor ends in no frame, or in more than one";
+}
+
+// The water rising under the rotor goes up between the cover's halves and behind them: wherever a half
+// stands, it is seen in its own colour, not under the column.
+TEST(Rotors, ColumnRisesBehindTheHalves)
+{
+    int seen = 0;
+    for (int n = 0; n < art::frameCount; ++n) {
+        const art::Scene scene = art::frameScene(n);
+        if (art::motion::column(scene).isEmpty())
+            continue;
+        ++seen;
+        SCOPED_TRACE(n);
+        const QImage frame = loadFrame(n);
+        // The red arrows of the push and a tag's dot may stand on a half; nothing else may.
+        QPainterPath onTop;
+        onTop.setFillRule(Qt::WindingFill);
+        for (const QPolygonF& arrow : art::motion::pressureArrows(scene))
+            onTop.addRect(arrow.boundingRect().adjusted(-2, -2, 2, 2));
+        for (const art::Tag& tag : art::tags(scene))
+            onTop.addEllipse(tag.anchor, 5, 5);
+        for (const art::motion::Pose& pose : art::motion::coverPoses(scene)) {
+            // Along the half's middle line, clear of its rounded ends and outline.
+            const QTransform place = QTransform().translate(pose.x, pose.y).rotate(pose.angle);
+            int hidden = 0;
+            for (double along = -art::motion::coverLength / 2 + 4; along <= art::motion::coverLength / 2 - 4; ++along) {
+                const QPoint at = place.map(QPointF(along, 0)).toPoint();
+                hidden += !onTop.contains(QPointF(at) + QPointF(0.5, 0.5))
+                    && !nearColour(frame.pixel(at), art::palette::cover);
+            }
+            EXPECT_EQ(hidden, 0) << "the half at (" << pose.x << ", " << pose.y << ") is drawn over";
+        }
+    }
+    EXPECT_GT(seen, 0) << "no frame shows the column";
 }

@@ -649,7 +649,7 @@ TEST(Tags, SayWhy)
     };
     for (const Row& row : { Row { 38, "water hammer", "гидроудар: поток резко\nостановлен затвором" },
              Row { 45, "water hammer", "гидроудар: поток резко\nостановлен затвором" }, Row { 46, "rotor", "Ротор" },
-             Row { 47, "rotor", "Ротор без вала" }, Row { 55, "rotor", "Ротор без вала" },
+             Row { 47, "rotor", "Срезан вал" }, Row { 55, "rotor", "Срезан вал" },
              Row { 56, "rotor", "Ротор вырван,\nвал срезан" }, Row { 68, "rotor", "Ротор вырван,\nвал срезан" },
              Row { 33, "rotor", "Ротор" }, Row { 1, "rotor", "Ротор" } }) {
         SCOPED_TRACE(row.frame);
