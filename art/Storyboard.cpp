@@ -123,6 +123,9 @@ double hallFlooding(int n, int failure, int burst)
 // as much in both runs, until it is shut and reads the column left standing over its tap (see
 // shutIntake).
 constexpr double throttledOff = 0.04;
+// In the frame the cover goes the water rushing out still holds the gauge this much over that, alike in
+// both runs: the burst relieves the pressure at once.
+constexpr double rushing = 0.08;
 
 double released(double free, double intakeClosed)
 {
@@ -210,8 +213,6 @@ Scene coverEjection(int n)
     };
     // The open outlet lets the water out through the runner as well as up the pit: it loses much head.
     constexpr double freePressure = 0.31;
-    // In the frame the cover goes the water rushing out still holds the gauge this much over that.
-    constexpr double rushing = 0.08;
     constexpr int risen = 15;
     constexpr int tripped = 13;
     constexpr int failure = tripped + boltEvery * motion::boltCount / boltsAtOnce;
@@ -276,7 +277,7 @@ Scene rotorExit(int n)
     // barely stirring. Stopping the water throws the pressure up in a sharp surge, far over the
     // cover's limit in 38, and it swings about the standing head, dying down. The power goes out with
     // the flow and the runner coasts to a stop. Two bolts snap at each of the surge's first two peaks,
-    // 38 and 42, the cover straining in its seat, and at the third, 46, it goes. Behind the shut gate
+    // 38 and 42, the cover straining in its seat; the third, 45, bursts it, and in 46 it goes. Behind the shut gate
     // all the water has one way out, up the pit: the surge spent, the water running up it carries the
     // rotor up, 47 … 52, clear of the pit's mouth; off the water it tips and drops back crooked into its
     // pit, 53 … 56. The protection's emergency close of the intake starts in 47, as in high water the
@@ -286,15 +287,16 @@ Scene rotorExit(int n)
     // and stays at the sill, as the shut outlet keeps it from draining.
     // The stopped column rebounds between the gate and the reservoir: a sharp spike, then swings about
     // the standing head, each smaller, the troughs as far under it as the peaks over it. Each swing
-    // takes two frames up and two down, so the needle reads as swinging, not flickering. Every peak is
-    // plainly over the cover's limit and costs it two bolts; at the third, 46, the cover goes.
+    // takes about two frames up and two down, so the needle reads as swinging, not flickering. Every peak is
+    // plainly over the cover's limit: the first two cost it two bolts each, and the cover, held by none,
+    // strains up in its seat until the third, 45, bursts it; in 46 it goes, relieving the pressure at
+    // once, as in high water.
     constexpr std::array surge { pressure::running, pressure::running, pressure::running, 0.45, 0.8, 0.47, 0.15, 0.41,
-        0.67, 0.47, 0.26, 0.52 };
-    // Behind the shut outlet the water is trapped. The cover goes at the surge's third peak; then the
-    // surge is spent through the open pit and the water runs up it: on the move it loses head, and the
-    // gauge reads under running water's mark, yet higher than in high water, as the shut outlet leaves
-    // the water no way out but up the pit.
-    constexpr double lastPeak = 0.6;
+        0.67, 0.45, 0.26, 0.6 };
+    // Behind the shut outlet the water is trapped. Once the cover has gone the surge is spent through the
+    // open pit and the water runs up it: on the move it loses head, and the gauge reads under running
+    // water's mark, yet higher than in high water, as the shut outlet leaves the water no way out but up
+    // the pit.
     constexpr double freePressure = 0.37;
     constexpr int failure = 46;
     // The water under the rotor carries it six keys of its way, clear of the pit, to 52, while the gate
@@ -327,13 +329,13 @@ Scene rotorExit(int n)
     const auto after = static_cast<std::size_t>(n - 34);
     // Two bolts at each of the surge's first two peaks, 38 and 42.
     s.boltsBroken = n < 38 ? 0 : n < 42 ? 2 : motion::boltCount;
-    s.coverLift = n < failure ? std::max(0, s.boltsBroken - 3) : 0;
+    // Held by its last bolts it stays put; with none left it strains up in its seat, as in high water.
+    s.coverLift = n < failure && s.boltsBroken == motion::boltCount ? s.boltsBroken : 0;
     s.coverCrack = crack(n, failure);
     s.coverOut = ramp(n, failure - 1, failure + 6);
-    s.pressure = n == failure  ? lastPeak
-        : s.coverOut > 0       ? released(freePressure, intake(n))
-        : after < surge.size() ? surge[after]
-                               : pressure::standing;
+    s.pressure = s.coverOut > 0 ? released(freePressure + (n == failure ? rushing : 0), intake(n))
+        : after < surge.size()  ? surge[after]
+                                : pressure::standing;
     s.pitWater = pitFilling(n, failure);
     // The rotor rides up while the water trapped under it pushes, which the red arrows show, and falls
     // from the frame they go.

@@ -235,10 +235,11 @@ std::vector<Tag> tags(const Scene& s)
         hammer.anchor = hammer.centre;
         all.push_back(hammer);
     }
-    // So is a flood that passes the limit: more water than the unit is built for, with no other way off;
-    // the words stay once the cover has gone, for as long as the flood stands, as its cause.
+    // So is a flood that passes the limit: more water than the unit is built for, with no other way off.
+    // Once the cover has gone the gauge falls, and the words tell what the flood did instead, the cause
+    // staying in sight for as long as the flood stands with no reading left to contradict it.
     if ((s.inflow > 0 || s.headLevel > 0) && (s.coverOut > 0 || s.pressure > pressure::coverLimit)) {
-        Tag beyond { "паводок выше\nрасчётного", "flood", {}, {} };
+        Tag beyond { s.coverOut > 0 ? "крышку сорвал\nпаводок" : "паводок выше\nрасчётного", "flood", {}, {} };
         beyond.centre = { limitCard().left() + tagCard(beyond).width() / 2, limitCard().bottom() + 23 };
         beyond.anchor = beyond.centre;
         all.push_back(beyond);

@@ -173,8 +173,8 @@ TEST(Causes, GaugeNeverFallsUntilTheCoverGoes)
 // A gate shut on running water gives a sharp surge, highest in the frame the gate comes down, that
 // swings about the head standing behind the gate, as a water hammer does: each peak lower, each
 // trough shallower, the troughs under the standing reading as the peaks are over it. The cover fails
-// in that surge: every peak is plainly over its limit, and it goes at a peak, before the swing could
-// die down to the standing head.
+// in that surge: every peak is plainly over its limit, and it bursts at a peak, before the swing could
+// die down to the standing head, and goes in the next frame, the pressure falling with it.
 TEST(Causes, TheCoverFailsInTheSurgeOfTheShutGate)
 {
     int shut = 34;
@@ -208,9 +208,10 @@ TEST(Causes, TheCoverFailsInTheSurgeOfTheShutGate)
             EXPECT_GE(n, shut) << "a bolt snaps before the surge";
         }
     }
-    const double last = art::frameScene(goes).pressure;
-    EXPECT_GE(last, art::frameScene(goes - 1).pressure) << "the cover goes as the surge ebbs";
-    peaks.push_back(last);
+    // It bursts at a peak, and in the frame it goes the pressure falls at once, the water let out.
+    const double burst = art::frameScene(goes - 1).pressure;
+    EXPECT_EQ(peaks.back(), burst) << "the cover bursts as the surge ebbs";
+    EXPECT_LT(art::frameScene(goes).pressure, burst - 0.05) << "the pressure holds though the cover has gone";
     const double standing = art::startScene().pressure;
     EXPECT_NEAR(sum / (goes - shut), standing, 0.05) << "the surge swings about another reading than the standing head";
     ASSERT_GE(peaks.size(), 3u) << "the surge does not swing";

@@ -477,8 +477,9 @@ TEST(Tags, OutletSaysItClosesByMistake)
 }
 
 // A flood that passes the cover's limit is named beside the gauge as more than the unit is built for, from
-// the frame it holds the reading over the limit, and on after the cover has gone for as long as the
-// flood stands: the cause stays in sight with its outcome.
+// the frame it holds the reading over the limit; once the cover has gone, with the gauge falling, the
+// words say what the flood did, for as long as it stands: the cause stays in sight with its outcome,
+// and no words speak of a reading over the limit that the needle no longer shows.
 TEST(Tags, FloodOverTheLimitIsBeyondDesign)
 {
     int over = 0;
@@ -488,9 +489,14 @@ TEST(Tags, FloodOverTheLimitIsBeyondDesign)
             && (scene.coverOut > 0 || scene.pressure > art::pressure::coverLimit);
         over += beyond;
         const std::vector<art::Tag> all = art::tags(scene);
-        const auto named = std::find_if(
-            all.begin(), all.end(), [](const art::Tag& t) { return t.text.contains("выше\nрасчётного"); });
+        const auto named = std::find_if(all.begin(), all.end(), [](const art::Tag& t) { return t.part == "flood"; });
         EXPECT_EQ(named != all.end(), beyond);
+        if (named != all.end()) {
+            EXPECT_EQ(named->text.contains("выше\nрасчётного"), scene.pressure > art::pressure::coverLimit)
+                << "over the limit is said while the gauge reads under it, or not said while it reads over";
+            EXPECT_EQ(named->text.contains("сорвал"), scene.coverOut > 0)
+                << "what the flood did is told too soon or not at all";
+        }
         if (named != all.end()) {
             const QPointF off = named->centre - art::layout::gaugeCentre;
             EXPECT_LT(std::hypot(off.x(), off.y()), 100) << "the flood's excess is named far from the gauge";
@@ -500,8 +506,7 @@ TEST(Tags, FloodOverTheLimitIsBeyondDesign)
     // Named for as long as the flood itself is.
     for (const int n : { 21, 27, 33 }) {
         const std::vector<art::Tag> all = art::tags(art::frameScene(n));
-        EXPECT_TRUE(
-            std::any_of(all.begin(), all.end(), [](const art::Tag& t) { return t.text.contains("расчётного"); }))
+        EXPECT_TRUE(std::any_of(all.begin(), all.end(), [](const art::Tag& t) { return t.text.contains("паводок"); }))
             << "the flood's excess goes unnamed in " << n;
     }
 }
