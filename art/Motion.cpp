@@ -33,13 +33,14 @@ constexpr std::array<Pose, 8> coverFlight { { { 271, 293, 0 }, { 267, 283, 3 }, 
 // The rotor's way out and back, one key a frame. The water first just lifts it off its sheared shaft, so
 // the break shows before it is carried away; then it drives it straight up, slowing as the column's push
 // gives out, and it rises only while the column still carries it, clear of the pit's mouth with its name
-// still fitting between it and the gauge's limit card. In the frame the push ends it drops, its left side
-// first, plainly lower every frame. Too wide to pass between the stators tilted, it comes to rest leaning:
-// its lower corner on the jagged top of the shaft it left standing, its underside on the right stator's
-// top edge, and its top well out of the pit. The floor beside the pit has no room for it.
+// still fitting between it and the gauge's limit card. In the frame the push ends it drops, its right side
+// first, plainly lower every frame, back into its pit. Tilted, it is wider across than the gap between the
+// stators, so it jams there crooked: its right side on the right stator's top edge and its lower left corner
+// against the left stator's inner face, its low corner hanging in the gap. Wedged between the two, it stays
+// put. Its high corner keeps clear of the cover's card left of the pit on the way.
 constexpr std::array<Pose, rotorKeys> rotorFlight { { { 300, 245, 0 }, { 300, 239, 0 }, { 300, 224, 0 },
-    { 300, 209, 0 }, { 300, 197, 0 }, { 300, 189, 0 }, { 300, 184.5, 0 }, { 304, 198, -9 }, { 305, 208, -22 },
-    { 308, 216, -35 }, { 310, 222, -47.5 } } };
+    { 300, 209, 0 }, { 300, 197, 0 }, { 300, 189, 0 }, { 300, 184.5, 0 }, { 302, 198, 4 }, { 301.4, 207, 7 },
+    { 301.6, 214.5, 9 }, { 301.6, 220.1, 10 } } };
 
 Pose poseAt(std::span<const Pose> flight, double t)
 {

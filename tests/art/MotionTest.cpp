@@ -79,8 +79,9 @@ namespace {
 
 // What the fallen rotor can rest on, as thin bands over the surfaces: the hall floor each side of
 // the pit up to the outlet gate's slot, the cover's seat each side of the opening under it, the
-// runner's hub, the top of the shaft left standing on it, and the top face of a cover half come to
-// rest.
+// runner's hub, the top of the shaft left standing on it, the top face of a cover half come to
+// rest, and each stator's top edge and its face towards the pit, which a rotor jammed across the gap
+// bears on.
 std::vector<QPolygonF> supports(const art::Scene& s)
 {
     using namespace art::layout;
@@ -94,6 +95,13 @@ std::vector<QPolygonF> supports(const art::Scene& s)
     hub.addEllipse(QPointF(shaftX, turbineCentre.y() - 9), 9, 4);
     all.push_back(hub.toFillPolygon());
     all.push_back(band(shaftX - shaftWidth / 2, shaftX + shaftWidth / 2, rotorHome.bottom()));
+    // Each stator as drawn, with its outline.
+    for (const QRectF& stator : statorBlocks()) {
+        const QRectF drawn = stator.adjusted(-1, -1, 1, 1);
+        all.push_back(band(drawn.left(), drawn.right(), drawn.top()));
+        const double face = drawn.center().x() < shaftX ? drawn.right() : drawn.left();
+        all.emplace_back(QRectF(QPointF(face - 0.5, drawn.top()), QPointF(face + 0.5, drawn.bottom())));
+    }
     if (s.coverOut >= 1)
         for (const art::motion::Pose& half : art::motion::coverPoses(s)) {
             const double along = art::motion::coverLength / 2;
@@ -121,17 +129,39 @@ bool onSupport(const art::Scene& s, const QPointF& at)
         all.begin(), all.end(), [&](const QPolygonF& band) { return band.containsPoint(at, Qt::OddEvenFill); });
 }
 
+// Where an outline meets the supports: the middle of each stretch of its edge lying on one.
+std::vector<QPointF> bearings(const art::Scene& s, const QPolygonF& outline)
+{
+    QPainterPathStroker rim;
+    rim.setWidth(2);
+    QPainterPath edge;
+    edge.addPolygon(outline);
+    const QPainterPath drawn = rim.createStroke(edge);
+    std::vector<QPointF> at;
+    for (const QPolygonF& band : supports(s)) {
+        QPainterPath surface;
+        surface.addPolygon(band);
+        const QPainterPath met = drawn.intersected(surface);
+        if (!met.isEmpty())
+            at.push_back(met.boundingRect().center());
+    }
+    return at;
+}
+
 } // namespace
 
-// The frame that stays on screen shows the rotor come to rest: its body's lowest corner and its shaft's
-// end each lie on something solid, neither over the open pit nor in the air; and it no longer moves.
+// The frame that stays on screen shows the rotor come to rest: it bears on something solid on each side
+// of its middle, so it cannot tip over, and its shaft's end lies on something, neither over the open pit
+// nor in the air; and it no longer moves.
 TEST(Motion, RotorAndShaftEndResting)
 {
     const art::Scene last = art::frameScene(art::frameCount - 1);
-    const QPointF body = lowest(art::motion::rotorOutline(last));
+    const double middle = art::motion::rotorPose(last).x;
+    const std::vector<QPointF> rotor = bearings(last, art::motion::rotorOutline(last));
+    const auto leftOf = [&](const QPointF& at) { return at.x() < middle; };
+    EXPECT_TRUE(std::any_of(rotor.begin(), rotor.end(), leftOf)) << "the rotor bears on nothing left of its middle";
+    EXPECT_FALSE(std::all_of(rotor.begin(), rotor.end(), leftOf)) << "the rotor bears on nothing right of its middle";
     const QPointF shaft = lowest(art::motion::shaftOutline(last));
-    EXPECT_TRUE(onSupport(last, body)) << "the rotor's lowest corner (" << body.x() << ", " << body.y()
-                                       << ") rests on nothing";
     EXPECT_TRUE(onSupport(last, shaft)) << "the shaft's end (" << shaft.x() << ", " << shaft.y()
                                         << ") rests on nothing";
     EXPECT_EQ(art::frameScene(art::frameCount - 2).rotorOut, last.rotorOut) << "the rotor still moves at the end";

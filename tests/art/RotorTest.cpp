@@ -308,6 +308,47 @@ TEST(Rotors, FallFromTheFrameTheirPushEnds)
     EXPECT_EQ(fell, 1) << "the push under the rotor ends in no frame, or in more than one";
 }
 
+// Once falling, the rotor keeps plainly dropping, its middle and its lowest corner alike, in every frame
+// until the one it comes to rest in: no frame shows it hanging or creeping on its way down.
+TEST(Rotors, DropPlainlyEveryFrameToTheirRest)
+{
+    constexpr double plainly = 4;
+    int falling = 0;
+    for (const int n : rotorsWay()) {
+        const art::Scene was = art::frameScene(n - 1);
+        if (was.rotorOut <= 0 || !art::motion::pressureArrows(was).empty())
+            continue;
+        ++falling;
+        SCOPED_TRACE(n);
+        const art::Scene now = art::frameScene(n);
+        EXPECT_GE(art::motion::rotorPose(now).y - art::motion::rotorPose(was).y, plainly) << "the rotor hangs";
+        EXPECT_GE(art::motion::rotorRect(now).bottom() - art::motion::rotorRect(was).bottom(), plainly)
+            << "the rotor's lowest corner hangs";
+    }
+    EXPECT_GT(falling, 0) << "no frame shows the rotor falling on";
+}
+
+// Fallen back, the rotor jams crooked across the gap between the stators, too wide to pass it tilted: in
+// the frame that stays on screen it meets both stators, and its lowest corner hangs down in the gap
+// below their tops, so it plainly sits wedged on steel rather than balanced on it.
+TEST(Rotors, ComeToRestJammedBetweenTheStators)
+{
+    const art::Scene last = art::frameScene(art::frameCount - 1);
+    QPainterPath rotor;
+    rotor.addPolygon(art::motion::rotorOutline(last));
+    rotor.closeSubpath();
+    const std::vector<QRectF> stators = art::layout::statorBlocks();
+    for (const QRectF& stator : stators) {
+        SCOPED_TRACE(stator.left());
+        // The stator as drawn, with its outline, and a pixel more for the touch.
+        QPainterPath touching;
+        touching.addRect(stator.adjusted(-2, -2, 2, 2));
+        EXPECT_TRUE(rotor.intersects(touching)) << "the rotor does not bear on this stator";
+    }
+    EXPECT_GT(art::motion::rotorRect(last).bottom(), stators.front().top() + 10)
+        << "the rotor is not down in the gap between the stators";
+}
+
 // The water rising under the rotor goes up between the cover's halves and behind them: wherever a half
 // stands, it is seen in its own colour, not under the column.
 TEST(Rotors, ColumnRisesBehindTheHalves)
