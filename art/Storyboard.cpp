@@ -72,16 +72,17 @@ double passing(double intakeClosed)
     return 1 - intakeClosed * intakeClosed;
 }
 
-// Over its limit the bolts snap two at a time every other frame, so each count of snapped bolts stays
-// long enough to read, as in the surge of standing water, and the cover goes as long after the last.
-constexpr int boltEvery = 2;
+// The bolts snap two at a time, the first two in frame `first` and two more every `every` frames, so
+// each count of snapped bolts stays long enough to read.
 constexpr int boltsAtOnce = 2;
 
-int boltsBroken(int n, int failure)
+int boltsBroken(int n, int first, int every)
 {
-    const int first = failure - boltEvery * motion::boltCount / boltsAtOnce;
-    return n < first ? 0 : std::min(boltsAtOnce * ((n - first) / boltEvery + 1), motion::boltCount);
+    return n < first ? 0 : std::min(boltsAtOnce * ((n - first) / every + 1), motion::boltCount);
 }
+
+// Over its limit in high water they snap every other frame, and the cover goes as long after the last.
+constexpr int boltEvery = 2;
 
 // With all its bolts gone the cover bursts at its middle in the frame before it goes, so it is seen to
 // give way rather than to vanish from its seat.
@@ -127,9 +128,9 @@ constexpr double throttledOff = 0.04;
 // both runs: the burst relieves the pressure at once.
 constexpr double rushing = 0.08;
 
-double released(double free, double intakeClosed)
+double released(int n, int failure, double free, double intakeClosed)
 {
-    return free - throttledOff * (1 - passing(intakeClosed));
+    return free + (n == failure ? rushing : 0) - throttledOff * (1 - passing(intakeClosed));
 }
 
 // A red arrow shows the reservoir rising, as strong as the rise from the frame before.
@@ -248,14 +249,14 @@ Scene coverEjection(int n)
     s.tailRise = floodedTail * s.headLevel;
     // The rain is as heavy as the rise it feeds: light as it sets in and as it dies away.
     s.inflow = level(n) > level(n - 1) ? std::clamp(8 * (level(n) - level(n - 1)), 0.1, 1.0) : 0;
-    s.boltsBroken = boltsBroken(n, failure);
+    s.boltsBroken = boltsBroken(n, tripped, boltEvery);
     s.coverLift = n < failure ? s.boltsBroken : 0;
     s.coverCrack = crack(n, failure);
     s.coverOut = ramp(n, failure - 1, failure + 6);
     // The pressure follows the head, in the amber the frame before it passes the limit and plainly over
     // it when the first bolts go. Once the cover goes the water is free to leave through the pit, and it
     // falls under running water's mark.
-    s.pressure = s.coverOut > 0 ? released(freePressure + (n == failure ? rushing : 0), intake(n)) : reading(level(n));
+    s.pressure = s.coverOut > 0 ? released(n, failure, freePressure, intake(n)) : reading(level(n));
     // The protection cuts the unit off the grid as the first bolt snaps.
     s.power = n < tripped ? 1 : 0;
     // The pit fills first, under the halves it pushes up off their seat; only once it is full, with the
@@ -305,7 +306,8 @@ Scene rotorExit(int n)
     // Throttled by the gate the flow no longer drives the runner: from the frame it throttles it the
     // runner turns on only on its own momentum.
     const auto speed = [](int k) { return coasting(k, 36); };
-    const auto gate = [](int k) { return smooth(ramp(k, 33, 38)); };
+    constexpr int shut = 38;
+    const auto gate = [](int k) { return smooth(ramp(k, 33, shut)); };
     const auto blocked = [&](int k) {
         Scene at;
         at.gateClosed = gate(k);
@@ -327,30 +329,21 @@ Scene rotorExit(int n)
     // The generator sends only as much power as the water flowing through the runner gives it.
     s.power = throughRunner(n);
     const auto after = static_cast<std::size_t>(n - 34);
-    // Two bolts at each of the surge's first two peaks, 38 and 42.
-    s.boltsBroken = n < 38 ? 0 : n < 42 ? 2 : motion::boltCount;
+    // Two bolts at each of the surge's first two peaks: its spike as the gate shuts, and one swing on.
+    constexpr int swing = 4;
+    s.boltsBroken = boltsBroken(n, shut, swing);
     // Held by its last bolts it stays put; with none left it strains up in its seat, as in high water.
     s.coverLift = n < failure && s.boltsBroken == motion::boltCount ? s.boltsBroken : 0;
     s.coverCrack = crack(n, failure);
     s.coverOut = ramp(n, failure - 1, failure + 6);
-    s.pressure = s.coverOut > 0 ? released(freePressure + (n == failure ? rushing : 0), intake(n))
+    s.pressure = s.coverOut > 0 ? released(n, failure, freePressure, intake(n))
         : after < surge.size()  ? surge[after]
                                 : pressure::standing;
     s.pitWater = pitFilling(n, failure);
-    // The rotor rides up while the water trapped under it pushes, which the red arrows show, and falls
-    // from the frame they go.
-    const auto pushed = [&](int k) {
-        Scene at;
-        at.gateClosed = gate(k);
-        at.intakeClosed = intake(k);
-        at.coverOut = 1;
-        at.pitWater = 1;
-        at.rotorOut = motion::rotorWay(1, motion::ridingKeys + 1);
-        return !motion::pressureArrows(at).empty();
-    };
-    int pushEnds = failure + 1;
-    while (pushEnds <= failure + motion::ridingKeys && pushed(pushEnds))
-        ++pushEnds;
+    // The rotor rides up while the water trapped under it pushes, which the red arrows show: for as long
+    // as the intake lets the reservoir's head in, and no further than its way's riding keys. It falls from
+    // the frame the push ends.
+    constexpr int pushEnds = std::min(intakeTo, failure + motion::ridingKeys + 1);
     s.rotorOut = motion::rotorWay(n - failure, pushEnds - failure);
     s.spray = jetting(n, failure);
     s.sprayPhase = travelled(failure, n, [](int) { return tailSprayStep; });
