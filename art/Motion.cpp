@@ -30,17 +30,28 @@ namespace {
 constexpr std::array<Pose, 8> coverFlight { { { 271, 293, 0 }, { 267, 283, 3 }, { 262, 277, 9 }, { 255.4, 279.1, 26 },
     { 255.4, 279.1, 26 }, { 255.4, 279.1, 26 }, { 255.4, 279.1, 26 }, { 255.4, 279.1, 26 } } };
 
+// Where the left half comes to lie once nothing holds it up any more, the right one its mirror image: flat
+// on the pit's floor, the seat's lip it came off, its outer end by the wall and clear under the stator, its
+// inner end reaching out over the opening far enough to bear the rotor's edge.
+constexpr Pose halfDown { 258, pit.bottom() - coverThickness / 2, 0 };
+// The rotor fallen back lies on the halves; the stump of its shaft stands a little lower, between them, so
+// all the rotor's weight is on them.
+constexpr double restBottom = halfDown.y - coverThickness / 2;
+// A pixel right of the shaft, so the leader of its name runs clear of its card's words.
+constexpr double restX = shaftX + 1;
+constexpr double shaftBreak = restBottom + 4;
+
 // The rotor's way out and back, one key a frame. The water first just lifts it off its sheared shaft, so
 // the break shows before it is carried away; then it drives it straight up, slowing as the column's push
 // gives out, and it rises only while the column still carries it, clear of the pit's mouth with its name
 // still fitting between it and the gauge's limit card. In the frame the push ends it drops, its right side
-// first, plainly lower every frame, back into its pit. Tilted, it is wider across than the gap between the
-// stators, so it jams there crooked: its right side on the right stator's top edge and its lower left corner
-// against the left stator's inner face, its low corner hanging in the gap. Wedged between the two, it stays
-// put. Its high corner keeps clear of the cover's card left of the pit on the way.
+// first, plainly lower every frame, righting itself as it sinks between the stators, which it only just
+// fits between, back down its own bore into its pit. There it comes to lie level on the two halves
+// of its cover, fallen flat on the pit's floor each side of the opening, a broad plate of steel under each
+// side of it and the floor's concrete under them.
 constexpr std::array<Pose, rotorKeys> rotorFlight { { { 300, 245, 0 }, { 300, 239, 0 }, { 300, 224, 0 },
-    { 300, 209, 0 }, { 300, 197, 0 }, { 300, 189, 0 }, { 300, 184.5, 0 }, { 302, 198, 4 }, { 301.4, 207, 7 },
-    { 301.6, 214.5, 9 }, { 301.6, 220.1, 10 } } };
+    { 300, 209, 0 }, { 300, 197, 0 }, { 300, 189, 0 }, { 300, 184.5, 0 }, { 301.5, 200, 3 }, { 300.5, 218, 1.5 },
+    { 301, 235.5, 0.5 }, { restX, restBottom - rotorHome.height() / 2, 0 } } };
 
 Pose poseAt(std::span<const Pose> flight, double t)
 {
@@ -200,14 +211,16 @@ QPolygonF shaftOutline(const Scene& s)
         const QRectF shaft(body.center().x() - shaftWidth / 2, body.bottom(), shaftWidth, shaftLength);
         return rotorTilt(s).map(QPolygonF(shaft));
     }
-    // Torn out, the rotor shears its shaft off at its own underside: the whole shaft stays standing on
-    // the runner's hub, its top jagged, and nothing of it rises with the rotor.
-    const double top = rotorHome.bottom();
+    // Torn out, the rotor shears its shaft off: the stump stays standing on the runner's hub, its top
+    // jagged, low enough for the rotor fallen back on its halves to clear it, and nothing of it rises with
+    // the rotor.
+    const double top = shaftBreak;
     const double half = shaftWidth / 2;
     QPolygonF shaft;
     for (int i = 0; i <= 4; ++i)
         shaft << QPointF(shaftX - half + i * half / 2, top + (i % 2 == 0 ? 0 : 3));
-    shaft << QPointF(shaftX + half, top + shaftLength) << QPointF(shaftX - half, top + shaftLength);
+    const double hub = rotorHome.bottom() + shaftLength;
+    shaft << QPointF(shaftX + half, hub) << QPointF(shaftX - half, hub);
     return shaft;
 }
 
@@ -218,7 +231,13 @@ std::array<Pose, 2> coverPoses(const Scene& s)
     const double crack = s.coverOut == 0 ? s.coverCrack : 0;
     // Cracking, each half turns up about its outer end, opening a gap at the middle.
     const double turn = std::asin(crack / coverLength) * 180 / std::numbers::pi;
-    const Pose left = poseAt(coverFlight, s.coverOut);
+    // Once the rotor falls, the water that held the halves jammed falls away with it, and they drop flat
+    // onto the floor beside the opening, ready under it before it lands.
+    const double falling
+        = std::clamp((s.rotorOut * static_cast<double>(rotorFlight.size() - 1) - ridingKeys) / 2, 0.0, 1.0);
+    const Pose jammed = poseAt(coverFlight, s.coverOut);
+    const Pose left { std::lerp(jammed.x, halfDown.x, falling), std::lerp(jammed.y, halfDown.y, falling),
+        std::lerp(jammed.angle, halfDown.angle, falling) };
     std::array poses { left, Pose { 2 * shaftX - left.x, left.y, -left.angle } };
     poses[0].angle -= turn;
     poses[1].angle += turn;
