@@ -97,7 +97,7 @@ TEST(Causes, OnlyTheShutOutletLiftsTheRotor)
     for (int n = 34; n <= 68; ++n) {
         SCOPED_TRACE(n);
         const art::Scene now = art::frameScene(n);
-        if (now.rotorOut > 0 && art::motion::rotorPose(now).angle == 0) {
+        if (art::motion::rotorPose(now).y < art::motion::rotorPose(art::frameScene(n - 1)).y) {
             ++lifting;
             EXPECT_GE(now.gateClosed, 1) << "the rotor rises with the outlet open";
             EXPECT_FALSE(art::motion::column(now).isEmpty()) << "the rotor rises with no water under it";

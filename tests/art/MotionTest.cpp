@@ -94,7 +94,8 @@ std::vector<QPolygonF> supports(const art::Scene& s)
     QPainterPath hub;
     hub.addEllipse(QPointF(shaftX, turbineCentre.y() - 9), 9, 4);
     all.push_back(hub.toFillPolygon());
-    all.push_back(band(shaftX - shaftWidth / 2, shaftX + shaftWidth / 2, rotorHome.bottom()));
+    const double stump = art::motion::shaftOutline(s).boundingRect().top();
+    all.push_back(band(shaftX - shaftWidth / 2, shaftX + shaftWidth / 2, s.rotorOut > 0 ? stump : rotorHome.bottom()));
     // Each stator as drawn, with its outline.
     for (const QRectF& stator : statorBlocks()) {
         const QRectF drawn = stator.adjusted(-1, -1, 1, 1);
@@ -129,38 +130,43 @@ bool onSupport(const art::Scene& s, const QPointF& at)
         all.begin(), all.end(), [&](const QPolygonF& band) { return band.containsPoint(at, Qt::OddEvenFill); });
 }
 
-// Where an outline meets the supports: the middle of each stretch of its edge lying on one.
-std::vector<QPointF> bearings(const art::Scene& s, const QPolygonF& outline)
+// Where an outline meets the supports: each stretch of its edge lying on one.
+std::vector<QRectF> bearings(const art::Scene& s, const QPolygonF& outline)
 {
     QPainterPathStroker rim;
     rim.setWidth(2);
     QPainterPath edge;
     edge.addPolygon(outline);
     const QPainterPath drawn = rim.createStroke(edge);
-    std::vector<QPointF> at;
+    std::vector<QRectF> at;
     for (const QPolygonF& band : supports(s)) {
         QPainterPath surface;
         surface.addPolygon(band);
         const QPainterPath met = drawn.intersected(surface);
         if (!met.isEmpty())
-            at.push_back(met.boundingRect().center());
+            at.push_back(met.boundingRect());
     }
     return at;
 }
 
 } // namespace
 
-// The frame that stays on screen shows the rotor come to rest: it bears on something solid on each side
-// of its middle, so it cannot tip over, and its shaft's end lies on something, neither over the open pit
-// nor in the air; and it no longer moves.
+// The frame that stays on screen shows the rotor come to rest: its underside lies along something solid
+// on each side of its middle, a long level stretch each, so it plainly cannot tip over and is not balanced
+// on a point; its shaft's end lies on something, neither over the open pit nor in the air; and it no
+// longer moves.
 TEST(Motion, RotorAndShaftEndResting)
 {
+    constexpr double broad = 20;
     const art::Scene last = art::frameScene(art::frameCount - 1);
     const double middle = art::motion::rotorPose(last).x;
-    const std::vector<QPointF> rotor = bearings(last, art::motion::rotorOutline(last));
-    const auto leftOf = [&](const QPointF& at) { return at.x() < middle; };
-    EXPECT_TRUE(std::any_of(rotor.begin(), rotor.end(), leftOf)) << "the rotor bears on nothing left of its middle";
-    EXPECT_FALSE(std::all_of(rotor.begin(), rotor.end(), leftOf)) << "the rotor bears on nothing right of its middle";
+    std::vector<QRectF> rotor = bearings(last, art::motion::rotorOutline(last));
+    // Level and long: a touch at a corner or down a side is no seat.
+    std::erase_if(rotor, [&](const QRectF& met) { return met.width() < broad || met.height() > 4; });
+    EXPECT_TRUE(std::any_of(rotor.begin(), rotor.end(), [&](const QRectF& met) { return met.left() < middle; }))
+        << "the rotor lies along nothing left of its middle";
+    EXPECT_TRUE(std::any_of(rotor.begin(), rotor.end(), [&](const QRectF& met) { return met.right() > middle; }))
+        << "the rotor lies along nothing right of its middle";
     const QPointF shaft = lowest(art::motion::shaftOutline(last));
     EXPECT_TRUE(onSupport(last, shaft)) << "the shaft's end (" << shaft.x() << ", " << shaft.y()
                                         << ") rests on nothing";
@@ -240,44 +246,79 @@ TEST(Motion, CoverHalvesTurnOneWayOnly)
     }
 }
 
-// A torn-off half is steel and the generator stands over it: it comes to rest in the room under the
-// stator, tilted, its outer end tipped up plainly higher than its inner one, its top against the
-// stator's underside and never into it, inside the pit's walls, and on nothing lower than the pit's
-// floor but over the opening.
+// A torn-off half is steel and the generator stands over it: in high water, where the rotor stays and the
+// water goes on rushing up the pit, it comes to rest in the room under the stator, tilted, its outer end
+// tipped up plainly higher than its inner one, its top against the stator's underside and never into it,
+// inside the pit's walls, and on nothing lower than the pit's floor but over the opening.
 TEST(Motion, CoverHalvesJamTiltedUnderTheStator)
 {
     using namespace art::layout;
     const std::vector<QRectF> stator = statorBlocks();
-    for (const int last : { 33, 68 }) {
-        SCOPED_TRACE(last);
-        const auto halves = art::motion::coverPoses(art::frameScene(last));
-        for (std::size_t i = 0; i < halves.size(); ++i) {
-            SCOPED_TRACE(i);
-            const QPolygonF half = art::motion::coverHalf(halves[i]);
-            const QRectF block = stator[i];
-            const double outward = i == 0 ? -1 : 1;
-            const double a = halves[i].angle * std::numbers::pi / 180;
-            const double outerRise = -outward * art::motion::coverLength * std::sin(a);
-            EXPECT_GE(outerRise, 15) << "the half does not tip its outer end up";
-            QPainterPath steel;
-            steel.addRect(block);
-            QPainterPath body;
-            body.addPolygon(half);
-            body.closeSubpath();
-            EXPECT_FALSE(body.intersects(steel)) << "the half runs into the stator";
-            QPainterPath reach;
-            reach.addRect(block.adjusted(-1.5, -1.5, 1.5, 1.5));
-            EXPECT_TRUE(body.intersects(reach)) << "the half stops short of the stator";
-            const QRectF box = half.boundingRect();
-            EXPECT_GE(box.left(), pit.left() + 2) << "the half lies in the pit's wall";
-            EXPECT_LE(box.right(), pit.right() - 2) << "the half lies in the pit's wall";
-            for (const QPointF& corner : half) {
-                const bool overOpening = corner.x() > throat.left() && corner.x() < throat.right();
-                EXPECT_TRUE(overOpening || corner.y() <= pit.bottom() + 0.5)
-                    << "a corner sinks into the seat at " << corner.x() << ", " << corner.y();
-            }
+    const auto halves = art::motion::coverPoses(art::frameScene(33));
+    for (std::size_t i = 0; i < halves.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QPolygonF half = art::motion::coverHalf(halves[i]);
+        const QRectF block = stator[i];
+        const double outward = i == 0 ? -1 : 1;
+        const double a = halves[i].angle * std::numbers::pi / 180;
+        const double outerRise = -outward * art::motion::coverLength * std::sin(a);
+        EXPECT_GE(outerRise, 15) << "the half does not tip its outer end up";
+        QPainterPath steel;
+        steel.addRect(block);
+        QPainterPath body;
+        body.addPolygon(half);
+        body.closeSubpath();
+        EXPECT_FALSE(body.intersects(steel)) << "the half runs into the stator";
+        QPainterPath reach;
+        reach.addRect(block.adjusted(-1.5, -1.5, 1.5, 1.5));
+        EXPECT_TRUE(body.intersects(reach)) << "the half stops short of the stator";
+        const QRectF box = half.boundingRect();
+        EXPECT_GE(box.left(), pit.left() + 2) << "the half lies in the pit's wall";
+        EXPECT_LE(box.right(), pit.right() - 2) << "the half lies in the pit's wall";
+        for (const QPointF& corner : half) {
+            const bool overOpening = corner.x() > throat.left() && corner.x() < throat.right();
+            EXPECT_TRUE(overOpening || corner.y() <= pit.bottom() + 0.5)
+                << "a corner sinks into the seat at " << corner.x() << ", " << corner.y();
         }
     }
+}
+
+// Once the rotor falls, nothing holds the halves up any more: they lie flat on the pit's floor each side of
+// the opening, on the concrete, clear under the stator, each reaching out over the opening far enough to
+// bear the rotor's edge, and they are down before the rotor comes down to them.
+TEST(Motion, CoverHalvesDropFlatOntoTheFloorOnceTheRotorFalls)
+{
+    using namespace art::layout;
+    const std::vector<QRectF> stator = statorBlocks();
+    const art::Scene last = art::frameScene(art::frameCount - 1);
+    const QRectF rotor = art::motion::rotorRect(last);
+    const auto halves = art::motion::coverPoses(last);
+    for (std::size_t i = 0; i < halves.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QRectF box = art::motion::coverHalf(halves[i]).boundingRect();
+        EXPECT_NEAR(halves[i].angle, 0, 0.5) << "the half does not lie flat";
+        EXPECT_NEAR(box.bottom(), pit.bottom(), 0.5) << "the half is not down on the floor";
+        const double onFloor = i == 0 ? throat.left() - box.left() : box.right() - throat.right();
+        EXPECT_GE(onFloor, art::motion::coverLength / 2) << "the half hangs over the opening";
+        EXPECT_GE(box.left(), pit.left() + 2) << "the half lies in the pit's wall";
+        EXPECT_LE(box.right(), pit.right() - 2) << "the half lies in the pit's wall";
+        EXPECT_GT(box.top(), stator[i].bottom() + 1) << "the half runs into the stator";
+        const double underRotor = std::min(box.right(), rotor.right()) - std::max(box.left(), rotor.left());
+        EXPECT_GE(underRotor, 20) << "the half reaches hardly under the rotor";
+    }
+    int falling = 0;
+    for (int n = 35; n < art::frameCount; ++n) {
+        const art::Scene now = art::frameScene(n);
+        if (!art::motion::pressureArrows(now).empty() || now.rotorOut <= 0)
+            continue;
+        ++falling;
+        SCOPED_TRACE(n);
+        if (art::motion::rotorRect(now).bottom() <= pit.bottom() - 2 * art::motion::coverThickness)
+            continue;
+        for (const art::motion::Pose& half : art::motion::coverPoses(now))
+            EXPECT_NEAR(half.angle, 0, 0.5) << "the rotor comes down on a half still tilted";
+    }
+    EXPECT_GT(falling, 0);
 }
 
 // Once the halves have come down, none lies over a jet where it rises out of the pit, so no fountain

@@ -43,8 +43,6 @@ struct RotorCase {
     std::string name;
     int frame;
     bool inPit;
-    // How far it may stand up out of the pit's mouth: fallen back leaning on the stator, it sticks out.
-    double outAbove = 0;
 };
 
 void PrintTo(const RotorCase& row, std::ostream* out)
@@ -94,7 +92,7 @@ TEST_P(Rotor, IsWhereTheStoryPutsIt)
 
     EXPECT_GT(faceShare(frame, art::frameScene(c.frame)), 0.9);
     if (c.inPit) {
-        EXPECT_TRUE(art::layout::pit.adjusted(0, -c.outAbove, 0, 0).contains(rotor));
+        EXPECT_TRUE(art::layout::pit.contains(rotor));
     } else {
         // Tipping over at the top of its throw, only the corner it tips on may dip into the pit's mouth.
         EXPECT_LT(art::motion::rotorBody(art::frameScene(c.frame)).bottom(), art::layout::pit.top())
@@ -106,7 +104,7 @@ TEST_P(Rotor, IsWhereTheStoryPutsIt)
 INSTANTIATE_TEST_SUITE_P(Frames, Rotor,
     testing::Values(RotorCase { "StoppedUnit_0", 0, true }, RotorCase { "NormalStill_1", 1, true },
         RotorCase { "CoverGone_33", 33, true }, RotorCase { "StandingWaterBefore_35", 35, true },
-        RotorCase { "PushedOut_52", 52, false }, RotorCase { "FallenBack_68", 68, true, 40 }),
+        RotorCase { "PushedOut_52", 52, false }, RotorCase { "FallenBack_68", 68, true }),
     CaseName {});
 
 // The flying cover, the jets and the flood pass behind the rotor: its face shows whole in every
@@ -162,12 +160,13 @@ TEST(Rotors, RideOnWaterOnceLifted)
     EXPECT_GT(lifted, 0) << "no frame lifts the rotor";
 }
 
-// Torn out of its pit, the rotor shears its shaft off at its own underside: the whole shaft stays
-// standing on the runner's hub, and under the rotor lifted off it there is no piece of shaft.
-TEST(Rotors, LeaveTheirWholeShaftStandingOnTheRunner)
+// Torn out of its pit, the rotor shears its shaft off: the stump stays standing on the runner's hub, and
+// under the rotor lifted off it there is no piece of shaft.
+TEST(Rotors, LeaveTheirShaftsStumpStandingOnTheRunner)
 {
     using namespace art::layout;
     const int x = static_cast<int>(shaftX);
+    const double hub = rotorHome.bottom() + shaftLength;
     int lifted = 0;
     for (int n = 0; n < art::frameCount; ++n) {
         const art::Scene scene = art::frameScene(n);
@@ -175,17 +174,17 @@ TEST(Rotors, LeaveTheirWholeShaftStandingOnTheRunner)
             continue;
         SCOPED_TRACE(n);
         const QImage frame = loadFrame(n);
-        for (const double y :
-            { rotorHome.bottom() + 8, rotorHome.bottom() + shaftLength / 2, rotorHome.bottom() + shaftLength - 6 })
+        const double top = art::motion::shaftOutline(scene).boundingRect().top();
+        for (const double y : { top + 8, (top + hub) / 2, hub - 6 })
             EXPECT_TRUE(nearColour(frame.pixel(x, static_cast<int>(y)), art::palette::steel))
                 << "no shaft at " << y << ": found "
                 << QColor(frame.pixel(x, static_cast<int>(y))).name().toStdString();
         // Between the lifted rotor's underside and where the shaft was sheared.
         const QRectF rotor = art::motion::rotorRect(scene);
-        if (rotor.bottom() > rotorHome.bottom() - 8)
+        if (rotor.bottom() > top - 8)
             continue;
         ++lifted;
-        for (int y = static_cast<int>(rotor.bottom()) + 3; y < static_cast<int>(rotorHome.bottom()) - 2; ++y)
+        for (int y = static_cast<int>(rotor.bottom()) + 3; y < static_cast<int>(top) - 2; ++y)
             EXPECT_FALSE(nearColour(frame.pixel(x, y), art::palette::steel))
                 << "a piece of shaft under the rotor at " << y;
     }
@@ -328,25 +327,28 @@ TEST(Rotors, DropPlainlyEveryFrameToTheirRest)
     EXPECT_GT(falling, 0) << "no frame shows the rotor falling on";
 }
 
-// Fallen back, the rotor jams crooked across the gap between the stators, too wide to pass it tilted: in
-// the frame that stays on screen it meets both stators, and its lowest corner hangs down in the gap
-// below their tops, so it plainly sits wedged on steel rather than balanced on it.
-TEST(Rotors, ComeToRestJammedBetweenTheStators)
+// Fallen back, the rotor lies level on the cover's halves, and that is what the picture that stays on
+// screen shows: right under its bottom edge, on each side of its middle, a long stretch of the halves'
+// yellow, so what holds it up is plain at a glance; and it lies no lower than they let it.
+TEST(Rotors, ComeToRestLevelOnTheCoversHalves)
 {
+    constexpr double broad = 20;
     const art::Scene last = art::frameScene(art::frameCount - 1);
-    QPainterPath rotor;
-    rotor.addPolygon(art::motion::rotorOutline(last));
-    rotor.closeSubpath();
-    const std::vector<QRectF> stators = art::layout::statorBlocks();
-    for (const QRectF& stator : stators) {
-        SCOPED_TRACE(stator.left());
-        // The stator as drawn, with its outline, and a pixel more for the touch.
-        QPainterPath touching;
-        touching.addRect(stator.adjusted(-2, -2, 2, 2));
-        EXPECT_TRUE(rotor.intersects(touching)) << "the rotor does not bear on this stator";
-    }
-    EXPECT_GT(art::motion::rotorRect(last).bottom(), stators.front().top() + 10)
-        << "the rotor is not down in the gap between the stators";
+    const QImage frame = loadFrame(art::frameCount - 1);
+    EXPECT_NEAR(art::motion::rotorPose(last).angle, 0, 1) << "the rotor does not lie level";
+    const QRectF rotor = art::motion::rotorRect(last);
+    const double middle = rotor.center().x();
+    const int under = static_cast<int>(rotor.bottom()) + 2;
+    double left = 0;
+    double right = 0;
+    for (int x = static_cast<int>(rotor.left()); x <= static_cast<int>(rotor.right()); ++x)
+        if (nearColour(frame.pixel(x, under), art::palette::cover))
+            (x < middle ? left : right) += 1;
+    EXPECT_GE(left, broad) << "too little of a half under the rotor's left side";
+    EXPECT_GE(right, broad) << "too little of a half under the rotor's right side";
+    for (const art::motion::Pose& half : art::motion::coverPoses(last))
+        EXPECT_LE(rotor.bottom(), art::motion::coverHalf(half).boundingRect().top() + 0.5)
+            << "the rotor sinks into a half";
 }
 
 // The water rising under the rotor goes up between the cover's halves and behind them: wherever a half

@@ -79,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(Frames, FlowMarks,
 // drains: the water in the hall has a visible source.
 TEST(Water, FillsThePitAndTheOpeningUnderItOnceTheCoverHasLanded)
 {
-    const std::vector<QPoint> probes { { static_cast<int>(pit.left()) + 3, static_cast<int>(floorY) + 4 },
+    // The left one under where the cover's leader runs in over the pit's corner.
+    const std::vector<QPoint> probes { { static_cast<int>(pit.left()) + 3, static_cast<int>(floorY) + 14 },
         { static_cast<int>(pit.right()) - 3, static_cast<int>(floorY) + 4 },
         // Beside the red arrows, which may still push up under a rotor riding on the water.
         { static_cast<int>(throat.left()) + 4, static_cast<int>(throat.center().y()) },
