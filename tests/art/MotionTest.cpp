@@ -80,8 +80,7 @@ namespace {
 // What the fallen rotor can rest on, as thin bands over the surfaces: the hall floor each side of
 // the pit up to the outlet gate's slot, the cover's seat each side of the opening under it, the
 // runner's hub, the top of the shaft left standing on it, the top face of a cover half come to
-// rest, and each stator's top edge and its face towards the pit, which a rotor jammed across the gap
-// bears on.
+// rest, and each stator's top edge and its face towards the pit.
 std::vector<QPolygonF> supports(const art::Scene& s)
 {
     using namespace art::layout;
