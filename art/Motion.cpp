@@ -200,7 +200,7 @@ QPolygonF shaftOutline(const Scene& s)
         const QRectF shaft(body.center().x() - shaftWidth / 2, body.bottom(), shaftWidth, shaftLength);
         return rotorTilt(s).map(QPolygonF(shaft));
     }
-    // Torn out, the rotor shears its shaft off at its own underside: the whole shaft stays standing on
+    // Torn out, the rotor pulls its shaft apart at its own underside: the whole shaft stays standing on
     // the runner's hub, its top jagged, and nothing of it rises with the rotor.
     const double top = rotorHome.bottom();
     const double half = shaftWidth / 2;
