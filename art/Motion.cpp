@@ -211,7 +211,7 @@ QPolygonF shaftOutline(const Scene& s)
         const QRectF shaft(body.center().x() - shaftWidth / 2, body.bottom(), shaftWidth, shaftLength);
         return rotorTilt(s).map(QPolygonF(shaft));
     }
-    // Torn out, the rotor shears its shaft off: the stump stays standing on the runner's hub, its top
+    // Torn out, the rotor pulls its shaft apart: the stump stays standing on the runner's hub, its top
     // jagged, low enough for the rotor fallen back on its halves to clear it, and nothing of it rises with
     // the rotor.
     const double top = shaftBreak;

@@ -28,8 +28,9 @@ struct Scene {
     // Positions of the moving water marks, in marks; only the fractional part shows.
     double conduitPhase = 0;
     double outflowPhase = 0;
-    // Rotor and turbine runner, degrees about the shaft.
+    // Rotor and turbine runner, degrees about the shaft, and how fast they turn, as a share of service.
     double rotorAngle = 0;
+    double rotorSpeed = 1;
     // Power sent out by the generator, 0 none … 1 full.
     double power = 1;
     // At rest with the conduit full: the unit could start at once, which the sign says.

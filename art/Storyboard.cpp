@@ -26,10 +26,12 @@ constexpr double tailSprayStep = 1.0 / 7;
 // of its depth, yet well under the hall's floor.
 constexpr double floodedTail = 16;
 
-// The runner's speed, as a share of normal, in the frames after the last one in which water drove
-// it. Both accidents run it down alike, each step plainly seen, so the heavy rotor reads as coasting
-// and not as stopped dead.
-constexpr std::array runDown { 0.8, 0.62, 0.45, 0.3, 0.15 };
+// Unloaded by the trip while the whole flow still drives it, the runner races: it turns this much faster
+// than in service, yet under half a pole pitch a frame, so it still reads as turning forwards.
+constexpr double racing = 1.6;
+// Once the water driving it falls away the heavy runner loses no more than this share of its service
+// speed a frame: it coasts down over frames with the flow and never stops dead.
+constexpr double coastLoss = 0.25;
 
 double ramp(int n, int from, int to)
 {
@@ -41,13 +43,15 @@ double smooth(double t)
     return t * t * (3 - 2 * t);
 }
 
-// The runner losing the water that drove it coasts to a stop over five frames, alike in both runs.
-double coasting(int n, int lastDriven)
+// The runner's speed in frame n, as a share of normal, from frame `first` on, where the water through it
+// in frame k would drive it at drive(k): it follows the flow up at once and down no faster than it
+// coasts.
+template <class Drive> double spin(int first, int n, Drive drive)
 {
-    const int after = n - lastDriven;
-    if (after <= 0)
-        return 1;
-    return after <= static_cast<int>(runDown.size()) ? runDown[static_cast<std::size_t>(after - 1)] : 0;
+    double speed = 1;
+    for (int k = first + 1; k <= n; ++k)
+        speed = std::max(drive(k), speed - coastLoss);
+    return speed;
 }
 
 // Distance covered from frame `first` to frame n when frame k adds step(k).
@@ -119,18 +123,18 @@ double hallFlooding(int n, int failure, int burst)
     return layout::floodSill + (n == burst ? heldByDoor / 2 : 0);
 }
 
-// Once the cover has gone the water runs off freely, and water on the move loses head: the gauge reads
-// under running water's mark, by `free`, and eases on down as the intake gate throttles the flow, by
-// as much in both runs, until it is shut and reads the column left standing over its tap (see
-// shutIntake).
+// Once the cover has gone the water runs off freely, and water on the move loses head: from what it read
+// in the frame before, the gauge falls towards what the water's ways out leave it, `settled`, losing
+// most of the difference in each frame alike in both runs, so the burst is seen to relieve it at once;
+// and it eases on down as the intake gate throttles the flow, by as much in both runs, until the gate is
+// shut and it reads the column left standing over its tap (see shutIntake).
 constexpr double throttledOff = 0.04;
-// In the frame the cover goes the water rushing out still holds the gauge this much over that, alike in
-// both runs: the burst relieves the pressure at once.
-constexpr double rushing = 0.08;
+constexpr double keptEachFrame = 0.15;
 
-double released(int n, int failure, double free, double intakeClosed)
+double released(int n, int failure, double before, double settled, double intakeClosed)
 {
-    return free + (n == failure ? rushing : 0) - throttledOff * (1 - passing(intakeClosed));
+    return settled + (before - settled) * std::pow(keptEachFrame, n - failure + 1)
+        - throttledOff * (1 - passing(intakeClosed));
 }
 
 // A red arrow shows the reservoir rising, as strong as the rise from the frame before.
@@ -147,6 +151,7 @@ Scene stopped()
     s.conduitFlow = 0;
     s.outflowFlow = 0;
     s.power = 0;
+    s.rotorSpeed = 0;
     s.gateClosed = 1;
     return s;
 }
@@ -212,8 +217,9 @@ Scene coverEjection(int n)
         const double rise = headLevel * (layout::normalLevel - layout::highLevel);
         return pressure::running + pressure::standing * rise / (layout::gaugeTap.y() - layout::normalLevel);
     };
-    // The open outlet lets the water out through the runner as well as up the pit: it loses much head.
-    constexpr double freePressure = 0.31;
+    // The open outlet lets the water out through the runner as well as up the pit: with two ways out it
+    // keeps a bar less head than behind the shut outlet, no less than the flood standing over the tap.
+    constexpr double freePressure = 0.29;
     constexpr int risen = 15;
     constexpr int tripped = 13;
     constexpr int failure = tripped + boltEvery * motion::boltCount / boltsAtOnce;
@@ -222,14 +228,22 @@ Scene coverEjection(int n)
     constexpr int pitDry = intakeTo + 3;
     const auto level = [](int k) { return smooth(ramp(k, 8, risen)); };
     const auto intake = [](int k) { return ramp(k, failure, intakeTo); };
-    // The runner turns with the water driving it; once the cover goes the water escapes up the pit, and
-    // it coasts to a stop.
-    const auto speed = [&](int k) { return coasting(k, failure); };
+    // Cut off the grid by the trip, the runner races with the whole flow driving it; once the cover has
+    // gone its speed falls with the flow as the intake comes down, the flood draining back through it
+    // drives it slowly, and with the pit dry it coasts to rest.
+    constexpr double draining = 0.4;
+    const auto drive = [&](int k) {
+        const double unloaded = std::lerp(1.0, racing, ramp(k, tripped - 1, tripped + 2));
+        if (k < failure)
+            return unloaded;
+        return std::max(unloaded * passing(intake(k)), k < pitDry ? draining : 0.0);
+    };
+    const auto speed = [&](int k) { return spin(8, k, drive); };
     const auto flowStep = [](int k) { return std::lerp(normalFlowStep, tailFlowStep, ramp(k, 9, 18)); };
     const auto conduitFlow = [&](int k) { return passing(intake(k)); };
     // Through the open outlet the water runs away fast, through the runner and the outflow, as long
     // as there is water in the pit to run.
-    const auto outflow = [&](int k) { return std::max(speed(k), k >= failure && k < pitDry ? 1.0 : 0.0); };
+    const auto outflow = [](int k) { return k < pitDry ? 1.0 : 0.0; };
 
     Scene s = normal(1);
     s.conduitFlow = conduitFlow(n);
@@ -237,6 +251,7 @@ Scene coverEjection(int n)
     s.outflowFlow = outflow(n);
     s.outflowPhase += travelled(8, n, [&](int k) { return flowStep(k) * outflow(k); });
     s.tailPhase += travelled(8, n, flowStep);
+    s.rotorSpeed = speed(n);
     s.rotorAngle += travelled(8, n, [&](int k) { return normalRotorStep * speed(k); });
     s.headLevel = level(n);
     s.levelRise = rise(level, n);
@@ -256,7 +271,8 @@ Scene coverEjection(int n)
     // The pressure follows the head, in the amber the frame before it passes the limit and plainly over
     // it when the first bolts go. Once the cover goes the water is free to leave through the pit, and it
     // falls under running water's mark.
-    s.pressure = s.coverOut > 0 ? released(n, failure, freePressure, intake(n)) : reading(level(n));
+    s.pressure = s.coverOut > 0 ? released(n, failure, reading(level(failure - 1)), freePressure, intake(n))
+                                : reading(level(n));
     // The protection cuts the unit off the grid as the first bolt snaps.
     s.power = n < tripped ? 1 : 0;
     // The pit fills first, under the halves it pushes up off their seat; only once it is full, with the
@@ -296,16 +312,15 @@ Scene rotorExit(int n)
         0.67, 0.45, 0.26, 0.6 };
     // Behind the shut outlet the water is trapped. Once the cover has gone the surge is spent through the
     // open pit and the water runs up it: on the move it loses head, and the gauge reads under running
-    // water's mark, yet higher than in high water, as the shut outlet leaves the water no way out but up
-    // the pit.
-    constexpr double freePressure = 0.37;
+    // water's mark, yet a bar higher than in high water, as the shut outlet leaves all of it no way out
+    // but up the pit, under the rotor.
+    constexpr double freePressure = 0.385;
     constexpr int failure = 46;
+    // The gauge falls from the surge's last peak.
+    static_assert(surge.size() == failure - 34);
     // The water under the rotor carries it six keys of its way, clear of the pit, to 52, while the gate
     // comes down.
     constexpr int intakeTo = failure + emergencySteps;
-    // Throttled by the gate the flow no longer drives the runner: from the frame it throttles it the
-    // runner turns on only on its own momentum.
-    const auto speed = [](int k) { return coasting(k, 36); };
     constexpr int shut = 38;
     const auto gate = [](int k) { return smooth(ramp(k, 33, shut)); };
     const auto blocked = [&](int k) {
@@ -314,7 +329,9 @@ Scene rotorExit(int n)
         return motion::outflowBlocked(at);
     };
     const auto intake = [](int k) { return ramp(k, failure, intakeTo); };
-    const auto throughRunner = [&](int k) { return std::min(speed(k), 1 - blocked(k)); };
+    const auto throughRunner = [&](int k) { return 1 - blocked(k); };
+    // The runner slows with the flow the gate lets through and coasts to rest once it is shut.
+    const auto speed = [&](int k) { return spin(33, k, throughRunner); };
     const auto conduitFlow
         = [&](int k) { return std::max(throughRunner(k), ramp(k, failure - 1, failure + 1)) * passing(intake(k)); };
 
@@ -325,6 +342,7 @@ Scene rotorExit(int n)
     s.outflowFlow = throughRunner(n);
     s.outflowPhase += travelled(33, n, [&](int k) { return normalFlowStep * throughRunner(k); });
     s.tailPhase += travelled(33, n, [](int) { return normalFlowStep; });
+    s.rotorSpeed = speed(n);
     s.rotorAngle += travelled(33, n, [&](int k) { return normalRotorStep * speed(k); });
     // The generator sends only as much power as the water flowing through the runner gives it.
     s.power = throughRunner(n);
@@ -336,7 +354,7 @@ Scene rotorExit(int n)
     s.coverLift = n < failure && s.boltsBroken == motion::boltCount ? s.boltsBroken : 0;
     s.coverCrack = crack(n, failure);
     s.coverOut = ramp(n, failure - 1, failure + 6);
-    s.pressure = s.coverOut > 0 ? released(n, failure, freePressure, intake(n))
+    s.pressure = s.coverOut > 0 ? released(n, failure, surge.back(), freePressure, intake(n))
         : after < surge.size()  ? surge[after]
                                 : pressure::standing;
     s.pitWater = pitFilling(n, failure);

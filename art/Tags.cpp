@@ -40,18 +40,19 @@ QPointF rotorTop(const Scene& s)
     return (corners[0] + corners[1]) / 2;
 }
 
-// Above the rotor at home. Once it rides up out of its pit the card stays put, high under the gauge's
-// limit card where the rotor never reaches, and only the leader follows the rotor: a card riding along
-// would jitter from frame to frame. From then on it says what became of the rotor, which a stub and a
-// crooked rotor alone do not: one line while the rotor rises close under it, two once it has come to
-// rest leaning low enough; the card keeps its top, so it grows downwards and stays put.
+// Above the rotor at home. Once it rides up out of its pit the card says what became of it, which a stub
+// and a crooked rotor alone do not: carried up, it has pulled its shaft apart, which fails in tension, not
+// by shearing. The leader then ends on the broken stump left standing on the runner, just under its torn
+// top, and the card stands still low left of the turbine, clear of the turbine's name: from there the
+// leader rises steeply to the stump under the halves' inner ends and the arrows, clear of the rotor
+// wherever it goes, as the break is under its middle. The card keeps its top, growing downwards.
 Tag rotorTag(const Scene& s, const QPointF& top)
 {
-    Tag tag { "Ротор", "rotor", top, top + QPointF(0, -24) };
-    if (s.rotorOut > 0) {
-        tag.text = s.rotorOut >= 1 ? "Ротор вырван,\nвал срезан" : "Срезан вал";
-        tag.centre = { rotorHome.center().x(), limitCard().bottom() + tagCard(tag).height() / 2 + 7 };
-    }
+    if (s.rotorOut <= 0)
+        return { "Ротор", "rotor", top, top + QPointF(0, -24) };
+    Tag tag { s.rotorOut >= 1 ? "Ротор вырван,\nвал оборван" : "Вал оборван", "rotor",
+        { shaftX - shaftWidth / 2, rotorHome.bottom() + 9 }, {} };
+    tag.centre = { 204, 354 + tagCard(tag).height() / 2 };
     return tag;
 }
 
@@ -206,7 +207,8 @@ std::vector<Tag> tags(const Scene& s)
         // intake gate's leader.
         { "Манометр", "gauge", onDial(0.21, gaugeRadius), { 145, 98 } },
         rotorTag(s, top),
-        { "Турбина", "turbine", runnerLow(), { turbineCentre.x(), 386 } },
+        // Faster than in service it races, nothing holding it back: why the blades' step has grown.
+        { s.rotorSpeed > 1 ? "Турбина — разгон" : "Турбина", "turbine", runnerLow(), { turbineCentre.x(), 386 } },
         // The gate covers this height whether raised or lowered, and the leader passes over the spill.
         { outlet, "outlet gate", { gateX + gateWidth - 2, 188 }, { outletX, outletY } },
         // Above the outflow's mouth, which stays in sight.
@@ -249,6 +251,18 @@ std::vector<Tag> tags(const Scene& s)
     // why it is in standing water.
     if (s.coverOut > 0 && s.gateClosed <= 0 && s.outflowFlow > 0)
         all.push_back({ "вода уходит", "outflow", { 468, channelY }, { 468, 385 } });
+    // Behind the shut outlet all the water the intake still lets in has that one way, up the pit under
+    // the rotor: said right over the rotor it lifts, under the limit's card and clear of the rotor at
+    // its highest.
+    if (s.coverOut > 0 && trapped && s.intakeClosed < 1) {
+        Tag up { "вся вода вверх", "pit water", {}, {} };
+        // Its left edge clear right of the scale's last number, which it would hide.
+        const QRectF card = tagCard(up);
+        up.centre
+            = { dialNumbers().back().box.right() + 4 + card.width() / 2, limitCard().bottom() + 7 + card.height() / 2 };
+        up.anchor = up.centre;
+        all.push_back(up);
+    }
     // At rest and ready the gauge reads more than in running: the note below the dial says why (the
     // water stands, none of its head lost to flow). Its leader ends on the dial's rim in the gap under the
     // scale: a line into the dial would read as a second needle.

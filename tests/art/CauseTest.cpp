@@ -627,8 +627,8 @@ TEST(Causes, TheOutletGateActsOnlyOnceItIsInTheFlow)
 
 // After the break the two accidents differ for a reason in sight: with the outlet open the water runs
 // away through it and the pit, the push goes with the cover and the gauge drops low;
-// behind the shut outlet the water's only way is up the pit, so the gauge stays higher and the red
-// arrows push the rotor up.
+// behind the shut outlet the water's only way is up the pit, so the gauge stays plainly higher, most of
+// a bar in every frame, and the red arrows push the rotor up.
 TEST(Causes, AfterTheBreakOnlyTrappedWaterPushesUp)
 {
     // The gauge's readings behind the open and the shut outlet, by frames since the break.
@@ -660,6 +660,6 @@ TEST(Causes, AfterTheBreakOnlyTrappedWaterPushesUp)
     for (const auto& [since, reading] : open) {
         SCOPED_TRACE(since);
         ASSERT_TRUE(shutIn.contains(since));
-        EXPECT_GT(shutIn[since], reading + 0.05) << "the gauge reads no higher behind the shut outlet";
+        EXPECT_GT(shutIn[since], reading + 0.07) << "the gauge reads barely higher behind the shut outlet";
     }
 }

@@ -31,43 +31,66 @@ TEST(Storyboard, CoversFramesZeroTo68AndNamesAnyOtherNumber)
 
 namespace {
 
-// How far the rotor turns into each frame of a run, from the still frame 1 shown before it, as long
-// as it is slowing down: from the first step short of the loop's step to the first that is none.
-std::vector<double> runDown(int first, int last)
+// How far the rotor turns into frame n, 2 … 68, from the frame shown before it: the still frame 1 before
+// each run.
+double turnInto(int n)
 {
-    const double normal = art::frameScene(2).rotorAngle - art::frameScene(1).rotorAngle;
-    std::vector<double> slowing;
-    double before = art::frameScene(1).rotorAngle;
-    for (int n = first; n <= last; ++n) {
-        const double step = art::frameScene(n).rotorAngle - before;
-        before = art::frameScene(n).rotorAngle;
-        if (step < normal - 1e-9)
-            slowing.push_back(step);
-        if (!slowing.empty() && step <= 0)
-            break;
-    }
-    return slowing;
+    const int before = n == 9 || n == 34 ? 1 : n - 1;
+    return art::frameScene(n).rotorAngle - art::frameScene(before).rotorAngle;
 }
 
 } // namespace
 
-// Losing its water, the runner coasts to a stop over five frames, the same in both accidents, each
-// step of it plainly seen: the heavy rotor does not stop dead.
-TEST(Storyboard, RotorRunsDownAlikeInBothAccidents)
+// The runner turns with the water through it: it never stops dead, but slows over frames as the flow
+// dies; it turns in every frame water is drawn running through it, and comes to rest within a few
+// frames of the flow stopping.
+TEST(Storyboard, RunnerSpinsDownWithTheFlowThroughIt)
 {
-    const std::vector<double> cover = runDown(9, 33);
-    const std::vector<double> rotor = runDown(34, 68);
-    const double normal = art::frameScene(2).rotorAngle - art::frameScene(1).rotorAngle;
-    // Five steps of coasting, then the one that stands still.
-    ASSERT_GE(cover.size(), 6u) << testing::PrintToString(cover);
-    for (std::size_t i = 0; i + 1 < cover.size(); ++i)
-        EXPECT_GE(cover[i], 0.12 * normal) << "step " << i << " of the run-down barely turns the rotor";
-    ASSERT_EQ(cover.size(), rotor.size())
-        << testing::PrintToString(cover) << " against " << testing::PrintToString(rotor);
-    for (std::size_t i = 0; i < cover.size(); ++i)
-        EXPECT_NEAR(cover[i], rotor[i], 1e-9) << "step " << i;
-    for (std::size_t i = 1; i < cover.size(); ++i)
-        EXPECT_LT(cover[i], cover[i - 1]) << "the rotor speeds up again while running down";
+    const double normal = turnInto(2);
+    for (const auto& [first, last] : { std::pair { 9, 33 }, std::pair { 34, 68 } }) {
+        int stopped = 0;
+        int rest = 0;
+        for (int n = first; n <= last; ++n) {
+            SCOPED_TRACE(n);
+            const art::Scene now = art::frameScene(n);
+            const double step = turnInto(n);
+            EXPECT_GE(step, (n == first ? normal : turnInto(n - 1)) - 0.3 * normal - 1e-9)
+                << "the runner loses most of its speed in one frame";
+            if (now.outflowFlow > 0) {
+                EXPECT_GT(step, 0) << "the runner stands in the water running through it";
+            }
+            if (stopped == 0 && now.outflowFlow <= 0)
+                stopped = n;
+            if (rest == 0 && step <= 0)
+                rest = n;
+        }
+        ASSERT_GT(stopped, 0) << "the flow through the runner never stops";
+        ASSERT_GT(rest, 0) << "the runner never comes to rest";
+        EXPECT_LE(rest, stopped + 3) << "the runner turns on long after the flow has stopped";
+        for (int n = rest; n <= last; ++n)
+            EXPECT_EQ(turnInto(n), 0) << "the runner at rest turns again in " << n;
+    }
+}
+
+// Cut off the grid by the trip while the whole flow still drives it, the unloaded runner races: plainly
+// faster than in service, yet under half a pole pitch a frame, so it still reads as turning forwards.
+TEST(Storyboard, RunnerRacesOnceTrippedWithTheFlowOn)
+{
+    const double normal = turnInto(2);
+    // The poles, and the runner's blades, are 45 degrees apart.
+    constexpr double halfPitch = 360.0 / 8 / 2;
+    double fastest = 0;
+    for (int n = 2; n < art::frameCount; ++n) {
+        SCOPED_TRACE(n);
+        const art::Scene now = art::frameScene(n);
+        EXPECT_LT(turnInto(n), halfPitch - 2) << "the runner's step reads as turning backwards";
+        EXPECT_NEAR(turnInto(n), normal * now.rotorSpeed, 1e-9) << "the speed the picture gives is not its step";
+        if (now.power > 0 || now.coverOut > 0 || now.conduitFlow < 1 || now.outflowFlow < 1)
+            continue;
+        EXPECT_GT(turnInto(n), normal) << "the runner cut off the grid keeps its service speed";
+        fastest = std::max(fastest, turnInto(n));
+    }
+    EXPECT_GE(fastest, 1.4 * normal) << "the tripped runner never plainly races";
 }
 
 // Gate 2 is seen on its way down, then rests shut for a while before the cover starts to go.

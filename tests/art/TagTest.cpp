@@ -276,7 +276,7 @@ TEST(Tags, WaterHammerIsNamedWhileTheSurgeHolds)
 
 // Once the cover is open the two accidents part for a reason the tags say: with the outlet open the
 // water is named running away through it, with the outlet shut the water is said to have no way
-// out, while the intake still lets the reservoir in.
+// out but up, while the intake still lets the reservoir in.
 TEST(Tags, SayWhereTheWaterGoesOnceTheCoverIsOpen)
 {
     int open = 0;
@@ -294,6 +294,7 @@ TEST(Tags, SayWhereTheWaterGoesOnceTheCoverIsOpen)
         (outletShut ? shut : open)++;
         EXPECT_EQ(says("вода уходит"), !outletShut);
         EXPECT_EQ(says("стока нет"), outletShut);
+        EXPECT_EQ(says("вверх"), outletShut) << "where the water goes instead";
     }
     EXPECT_GT(open, 0);
     EXPECT_GT(shut, 0);
@@ -334,8 +335,9 @@ TEST(Tags, CoversNameStandsApartFromTheGaugeAndOffTheConduit)
 }
 
 // «Ротор» never covers the rotor it names, and its card never jitters after it: it stands in one place
-// at home and one once the rotor is flung out, moving only in a frame the rotor moves, while its
-// leader ends on the rotor wherever it goes.
+// at home and one once the rotor is flung out, moving only in a frame the rotor moves. At home its
+// leader ends on the rotor; once the rotor is torn out the card names the break, and the leader ends on
+// the stump left standing, just under its torn top, crossing nothing of the rotor on its way.
 TEST(Tags, RotorsNameStaysOffTheRotorAndMovesOnlyWithIt)
 {
     const auto rotorCard = [](const art::Scene& s) {
@@ -344,11 +346,23 @@ TEST(Tags, RotorsNameStaysOffTheRotorAndMovesOnlyWithIt)
                 return art::tagCard(tag);
         return QRectF();
     };
-    const auto rotorAnchor = [](const art::Scene& s) {
+    const auto rotorTag = [](const art::Scene& s) {
         for (const art::Tag& tag : art::tags(s))
             if (tag.part == "rotor")
-                return tag.anchor;
-        return QPointF();
+                return tag;
+        return art::Tag {};
+    };
+    // How far a point is from a closed outline: none inside it.
+    const auto distance = [](const QPolygonF& outline, const QPointF& dot) {
+        double off = outline.containsPoint(dot, Qt::OddEvenFill) ? 0 : 1e9;
+        for (int i = 0; i + 1 < outline.size(); ++i) {
+            const QLineF side(outline[i], outline[i + 1]);
+            const double along = std::clamp(
+                QPointF::dotProduct(dot - side.p1(), side.p2() - side.p1()) / (side.length() * side.length()), 0.0,
+                1.0);
+            off = std::min(off, QLineF(dot, side.pointAt(along)).length());
+        }
+        return off;
     };
     for (const auto& [first, last] : { std::pair { 1, 8 }, std::pair { 9, 33 }, std::pair { 34, 68 } }) {
         std::vector<QPointF> places;
@@ -361,17 +375,16 @@ TEST(Tags, RotorsNameStaysOffTheRotorAndMovesOnlyWithIt)
             QPainterPath rotor;
             rotor.addPolygon(outline);
             EXPECT_FALSE(rotor.intersects(card)) << "the rotor's name covers the rotor";
-            // The leader's dot sits on the rotor, on its outline or within a pixel of it.
-            const QPointF dot = rotorAnchor(now);
-            double off = outline.containsPoint(dot, Qt::OddEvenFill) ? 0 : 1e9;
-            for (int i = 0; i + 1 < outline.size(); ++i) {
-                const QLineF side(outline[i], outline[i + 1]);
-                const double along = std::clamp(
-                    QPointF::dotProduct(dot - side.p1(), side.p2() - side.p1()) / (side.length() * side.length()), 0.0,
-                    1.0);
-                off = std::min(off, QLineF(dot, side.pointAt(along)).length());
+            const art::Tag tag = rotorTag(now);
+            if (now.rotorOut <= 0) {
+                EXPECT_LE(distance(outline, tag.anchor), 1) << "the rotor's leader ends off the rotor";
+            } else {
+                QPolygonF stump = art::motion::shaftOutline(now);
+                stump << stump.first();
+                EXPECT_LE(distance(stump, tag.anchor), 1) << "the leader ends off the broken shaft";
+                EXPECT_LE(tag.anchor.y(), art::layout::rotorHome.bottom() + 10) << "the leader ends far from the break";
+                EXPECT_FALSE(rotor.intersects(leader(tag))) << "the leader to the break crosses the rotor";
             }
-            EXPECT_LE(off, 1) << "the rotor's leader ends off the rotor";
             // Its place is its top's middle: the card grows a line down as its words change.
             const auto place = [](const QRectF& r) { return QPointF(r.center().x(), r.top()); };
             if (places.empty() || places.back() != place(card))
@@ -643,7 +656,8 @@ TEST(Tags, DoorIsNamedAsTheHalls)
 }
 
 // Where run C shows an outcome with no cause in sight, the tag says why: the surge of the outlet shut on
-// running water, and the rotor's shaft sheared as it is flung out and once it lies torn out of its seat.
+// running water, and the rotor's shaft pulled apart as it is carried up and once it lies torn out of its
+// seat.
 // Elsewhere the rotor keeps its plain name.
 TEST(Tags, SayWhy)
 {
@@ -654,8 +668,8 @@ TEST(Tags, SayWhy)
     };
     for (const Row& row : { Row { 38, "water hammer", "гидроудар: поток резко\nостановлен затвором" },
              Row { 45, "water hammer", "гидроудар: поток резко\nостановлен затвором" }, Row { 46, "rotor", "Ротор" },
-             Row { 47, "rotor", "Срезан вал" }, Row { 55, "rotor", "Срезан вал" },
-             Row { 56, "rotor", "Ротор вырван,\nвал срезан" }, Row { 68, "rotor", "Ротор вырван,\nвал срезан" },
+             Row { 47, "rotor", "Вал оборван" }, Row { 55, "rotor", "Вал оборван" },
+             Row { 56, "rotor", "Ротор вырван,\nвал оборван" }, Row { 68, "rotor", "Ротор вырван,\nвал оборван" },
              Row { 33, "rotor", "Ротор" }, Row { 1, "rotor", "Ротор" } }) {
         SCOPED_TRACE(row.frame);
         const std::vector<art::Tag> all = art::tags(art::frameScene(row.frame));
@@ -663,6 +677,23 @@ TEST(Tags, SayWhy)
         ASSERT_NE(tag, all.end()) << "no tag names the " << row.part;
         EXPECT_EQ(tag->text.toStdString(), row.text);
     }
+}
+
+// The runner turning faster than in service, its blades' step grown, is said to race on the turbine's
+// card, exactly while it does: a bigger step alone reads as a drawing's fault.
+TEST(Tags, TurbineSaysItRacesWhileFasterThanInService)
+{
+    int racing = 0;
+    for (const auto& [picture, scene] : everyPicture()) {
+        SCOPED_TRACE(picture);
+        const std::vector<art::Tag> all = art::tags(scene);
+        const auto turbine
+            = std::find_if(all.begin(), all.end(), [](const art::Tag& t) { return t.part == "turbine"; });
+        ASSERT_NE(turbine, all.end());
+        racing += scene.rotorSpeed > 1;
+        EXPECT_EQ(turbine->text.contains("разгон"), scene.rotorSpeed > 1) << turbine->text.toStdString();
+    }
+    EXPECT_GT(racing, 0) << "the runner never races";
 }
 
 // No card hides a number of the gauge's scale: a dial without its numbers cannot be read.
