@@ -204,6 +204,11 @@ QPolygonF rotorOutline(const Scene& s)
     return rotorTilt(s).map(QPolygonF(rotorBody(s)));
 }
 
+double stumpTop()
+{
+    return shaftBreak;
+}
+
 QPolygonF shaftOutline(const Scene& s)
 {
     if (s.rotorOut <= 0) {

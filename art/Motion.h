@@ -47,6 +47,8 @@ QRectF rotorBody(const Scene& s);
 QRectF rotorRect(const Scene& s);
 QPolygonF rotorOutline(const Scene& s);
 QPolygonF shaftOutline(const Scene& s);
+// The jagged top of the stump a torn-out rotor leaves standing on the runner's hub.
+double stumpTop();
 
 // The two halves of the cover.
 std::array<Pose, 2> coverPoses(const Scene& s);

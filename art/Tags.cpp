@@ -51,7 +51,7 @@ Tag rotorTag(const Scene& s, const QPointF& top)
     if (s.rotorOut <= 0)
         return { "Ротор", "rotor", top, top + QPointF(0, -24) };
     Tag tag { s.rotorOut >= 1 ? "Ротор вырван,\nвал оборван" : "Вал оборван", "rotor",
-        { shaftX - shaftWidth / 2, rotorHome.bottom() + 9 }, {} };
+        { shaftX - shaftWidth / 2, motion::stumpTop() + 7 }, {} };
     tag.centre = { 204, 354 + tagCard(tag).height() / 2 };
     return tag;
 }

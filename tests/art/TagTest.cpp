@@ -382,7 +382,7 @@ TEST(Tags, RotorsNameStaysOffTheRotorAndMovesOnlyWithIt)
                 QPolygonF stump = art::motion::shaftOutline(now);
                 stump << stump.first();
                 EXPECT_LE(distance(stump, tag.anchor), 1) << "the leader ends off the broken shaft";
-                EXPECT_LE(tag.anchor.y(), art::layout::rotorHome.bottom() + 10) << "the leader ends far from the break";
+                EXPECT_LE(tag.anchor.y(), art::motion::stumpTop() + 10) << "the leader ends far from the break";
                 EXPECT_FALSE(rotor.intersects(leader(tag))) << "the leader to the break crosses the rotor";
             }
             // Its place is its top's middle: the card grows a line down as its words change.
