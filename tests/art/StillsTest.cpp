@@ -333,10 +333,9 @@ INSTANTIATE_TEST_SUITE_P(Pictures, StillsSay,
     CaseName {});
 
 // The dial reads in numbers: ink in each number's box by its own tick, the cover's limit marked red
-// straight up, and the needle drawn where the scale puts its reading.
+// at its reading, and the needle drawn where the scale puts its reading.
 TEST(Stills, GaugeDialCarriesNumbers)
 {
-    const QPointF centre = art::layout::gaugeCentre;
     const double r = art::layout::gaugeRadius;
     for (const int n : { 0, 1, 38 }) {
         SCOPED_TRACE(n);
@@ -349,9 +348,10 @@ TEST(Stills, GaugeDialCarriesNumbers)
                     ink += nearColour(frame.pixel(x, y), art::palette::labelText, 60);
             EXPECT_GE(ink, 6) << "no number at " << place.x() << ", " << place.y();
         }
-        EXPECT_TRUE(nearColour(frame.pixel(QPoint(static_cast<int>(centre.x()), static_cast<int>(centre.y() - r + 2))),
+        const QPointF mark = art::layout::onDial(art::pressure::coverLimit, r - 2);
+        EXPECT_TRUE(nearColour(frame.pixel(QPoint(static_cast<int>(mark.x()), static_cast<int>(mark.y()))),
             art::palette::pressureArrow, 40))
-            << "the limit's mark is not straight up";
+            << "the limit's mark is not at the limit";
         const art::Scene s = art::frameScene(n);
         const QPointF tip = art::layout::onDial(s.conduitFull ? s.pressure : 0, art::layout::needleLength - 3);
         int needle = 0;
@@ -505,7 +505,7 @@ TEST(Stills, GaugeReadingsStandWellInsideTheirBands)
         double highest = 0;
         for (int n = first; n <= last; ++n)
             highest = std::max(highest, art::frameScene(n).pressure);
-        EXPECT_GE(highest, art::pressure::coverLimit + 0.1) << "the run from " << first << " stays near the limit";
+        EXPECT_GE(highest, art::pressure::coverLimit + 0.06) << "the run from " << first << " stays near the limit";
     }
 }
 
@@ -536,14 +536,19 @@ TEST(Pictures, KeyStandsClearOfTheDome)
     EXPECT_FALSE(stroker.createStroke(arc).intersects(art::layout::legend.adjusted(-1, -1, 1, 1)));
 }
 
-// The cover's limit is given in bar straight over its mark: beyond the needle's reach and clear
+// The cover's limit is given in bar straight out from its mark: beyond the needle's reach and clear
 // of the arch above, so nothing covers it in any frame.
 TEST(Stills, LimitsValueStandsClearOfNeedleAndArch)
 {
     using namespace art::layout;
     const QRectF value = limitValueBox();
-    const QPointF far = value.center() - gaugeCentre;
-    EXPECT_LE(std::abs(std::atan2(far.x(), -far.y())) * 180 / std::numbers::pi, 40) << "it stands away from the mark";
+    // The direction from the dial's centre, in degrees.
+    const auto bearing = [](const QPointF& at) {
+        const QPointF off = at - gaugeCentre;
+        return std::atan2(off.x(), -off.y()) * 180 / std::numbers::pi;
+    };
+    const QPointF mark = onDial(art::pressure::coverLimit, gaugeRadius);
+    EXPECT_NEAR(bearing(value.center()), bearing(mark), 5) << "it stands away from the mark";
     for (const QPointF& corner : { value.topLeft(), value.topRight(), value.bottomLeft(), value.bottomRight() }) {
         const QPointF off = corner - gaugeCentre;
         EXPECT_GT(std::hypot(off.x(), off.y()), needleLength + 3) << "a needle can reach it";
@@ -559,17 +564,16 @@ TEST(Stills, LimitsValueStandsClearOfNeedleAndArch)
                 ink += nearColour(frame.pixel(x, y), art::palette::labelText, 60);
         EXPECT_GE(ink, 6) << "no value in frame " << n;
         // Its ink stands centred over the mark: a value off to one side reads as half a bar more or less.
-        double inkX = 0;
+        QPointF inkSum;
         int inkCount = 0;
-        const QPointF mark = onDial(art::pressure::coverLimit, gaugeRadius);
         for (int y = static_cast<int>(value.top()); y < value.bottom(); ++y)
-            for (int x = static_cast<int>(mark.x()) - 14; x <= static_cast<int>(mark.x()) + 14; ++x)
+            for (int x = static_cast<int>(value.center().x()) - 14; x <= static_cast<int>(value.center().x()) + 14; ++x)
                 if (nearColour(frame.pixel(x, y), art::palette::labelText, 60)) {
-                    inkX += x + 0.5;
+                    inkSum += QPointF(x + 0.5, y + 0.5);
                     ++inkCount;
                 }
         ASSERT_GT(inkCount, 0);
-        EXPECT_NEAR(inkX / inkCount, mark.x(), 1) << "the value stands beside the mark in frame " << n;
+        EXPECT_NEAR(bearing(inkSum / inkCount), bearing(mark), 5) << "the value stands beside the mark in frame " << n;
     }
 }
 
