@@ -186,15 +186,19 @@ std::vector<Tag> tags(const Scene& s)
         door.anchor = { hall.right() + 10, doorTop + 8 };
         door.centre.rx() = gateHoist.right() + tagCard(door).width() / 2;
     }
+    // Coming down in an accident, with nothing in sight lowering it, it says it is shut off in an
+    // emergency, and why no faster: a gate dropped on running water would stop it with a water hammer
+    // of its own. Its card keeps its top, and grows downwards for those lines.
+    Tag intakeTag { "Входной затвор\n" + gateState(s.intakeClosed)
+            + (closingInAccident ? "\nаварийно,\nплавно, без\nгидроудара" : ""),
+        "intake gate", { intake.right() - 2, intake.top() + 9 }, {} };
+    intakeTag.centre = { 145, 14 + tagCard(intakeTag).height() / 2 };
     std::vector<Tag> all {
         { "Верхний бьеф", "reservoir", { 22, 150 }, { 60, 196 } },
         // Dry or pouring, the shaft in the reservoir is named: a tube down into the ground and under the hall
         // reads as a fault of the drawing until a student knows it takes a flood's excess away.
         { "Водосброс", "spillway", { spillwayX + spillwayBore / 2 + spillwayWall, 330 }, { 100, 330 } },
-        // Coming down in an accident, with nothing in sight lowering it, it says it is shut off in an
-        // emergency; its card stands low enough for that third line, so it does not move.
-        { "Входной затвор\n" + gateState(s.intakeClosed) + (closingInAccident ? "\nаварийно" : ""), "intake gate",
-            { intake.right() - 2, intake.top() + 9 }, { 145, 30 } },
+        intakeTag,
         // Drained or filled with both gates shut, the conduit says so: what tells the stopped unit from the one
         // ready to start, whose water is held between the gates. Drained, it says why, or the empty conduit
         // reads as a fault of stopping.
@@ -203,8 +207,8 @@ std::vector<Tag> tags(const Scene& s)
                                 : "Водовод опорожнён\nдля осмотра",
             "conduit", conduitPath().pointAtPercent(0.55), { 90, 262 } },
         // On the dial's left, well above the needle at zero low on the left; the card stands right of the
-        // intake gate's leader.
-        { "Манометр", "gauge", onDial(0.21, gaugeRadius), { 145, 98 } },
+        // intake gate's leader and clear under its card at its tallest.
+        { "Манометр", "gauge", onDial(0.21, gaugeRadius), { 145, 107 } },
         rotorTag(s, top),
         { "Турбина", "turbine", runnerLow(), { turbineCentre.x(), 386 } },
         // The gate covers this height whether raised or lowered, and the leader passes over the spill.
@@ -236,10 +240,10 @@ std::vector<Tag> tags(const Scene& s)
         all.push_back(hammer);
     }
     // So is a flood that passes the limit: more water than the unit is built for, with no other way off.
-    // Once the cover has gone the gauge falls, and the words tell what the flood did instead, the cause
+    // Once the cover has gone the gauge falls, and the words tell what the flood's head did instead, the cause
     // staying in sight for as long as the flood stands with no reading left to contradict it.
     if ((s.inflow > 0 || s.headLevel > 0) && (s.coverOut > 0 || s.pressure > pressure::coverLimit)) {
-        Tag beyond { s.coverOut > 0 ? "крышку сорвал\nпаводок" : "паводок выше\nрасчётного", "flood", {}, {} };
+        Tag beyond { s.coverOut > 0 ? "напор сорвал\nкрышку" : "паводок выше\nрасчётного", "flood", {}, {} };
         beyond.centre = { limitCard().left() + tagCard(beyond).width() / 2, limitCard().bottom() + 23 };
         beyond.anchor = beyond.centre;
         all.push_back(beyond);
@@ -314,8 +318,9 @@ QString readingText(const Scene& s)
 
 QString powerSignText(const Scene& s)
 {
+    // Throttled, it says the current is falling, as its dimmed line shows.
     if (s.power > 0)
-        return "Ток в сеть";
+        return s.power < 1 ? "Ток в сеть падает" : "Ток в сеть";
     if (s.ready)
         return "Готов к пуску";
     // Shut down and drained, the unit says so above the current it does not send, so the still reads as a

@@ -194,25 +194,31 @@ int yellowness(QRgb pixel)
     return (qRed(pixel) + qGreen(pixel)) / 2 - qBlue(pixel);
 }
 
-// The sign's bolt and its line to the grid fade with the power: full power, a flow throttled by the
-// outlet gate, none; each plainly dimmer than the one before.
+// The sign's bolt and its line to the grid fade with the power, and its words say so: full power, a flow
+// throttled by the outlet gate, none; each plainly dimmer than the one before.
 TEST(Pictures, PowerSignDimsWithThePower)
 {
     const std::array frames { 36, 37, 38 };
-    const QRectF sign = art::layout::powerSign;
+    const QRectF board = art::layout::powerSign;
     std::vector<std::pair<int, int>> brightness;
     for (const int n : frames) {
         const QImage frame = loadFrame(n);
+        // The board grows to the left with its words, and the bolt with it; the line leaves it where it always does.
+        const QRectF sign = art::powerSignCard(art::frameScene(n));
         int bolt = -255;
         for (int y = static_cast<int>(sign.top()) + 3; y < static_cast<int>(sign.bottom()) - 3; ++y)
             for (int x = static_cast<int>(sign.left()) + 6; x < static_cast<int>(sign.left()) + 18; ++x)
                 bolt = std::max(bolt, yellowness(frame.pixel(x, y)));
         const int line
-            = yellowness(frame.pixel(static_cast<int>(sign.right()) + 20, static_cast<int>(sign.center().y())));
+            = yellowness(frame.pixel(static_cast<int>(board.right()) + 20, static_cast<int>(board.center().y())));
         brightness.emplace_back(bolt, line);
     }
     ASSERT_GT(art::frameScene(frames[1]).power, 0.2);
     ASSERT_LT(art::frameScene(frames[1]).power, 0.8);
+    // The words agree with the dimmed line: full current, falling, none.
+    EXPECT_EQ(art::powerSignText(art::frameScene(frames[0])).toStdString(), "Ток в сеть");
+    EXPECT_EQ(art::powerSignText(art::frameScene(frames[1])).toStdString(), "Ток в сеть падает");
+    EXPECT_EQ(art::powerSignText(art::frameScene(frames[2])).toStdString(), "Отключён защитой");
     for (std::size_t i = 1; i < brightness.size(); ++i) {
         SCOPED_TRACE(frames[i]);
         EXPECT_LT(brightness[i].first, brightness[i - 1].first - 40) << "the bolt does not dim with the power";

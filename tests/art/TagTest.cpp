@@ -434,7 +434,8 @@ TEST(Tags, CardsKeepAClearGap)
 }
 
 // The intake gate comes down in the accidents with nothing in sight lowering it: while it does, its tag
-// says it is shut off in an emergency, and never else.
+// says it is shut off in an emergency, and never else; and why it comes down no faster, as a gate
+// dropped on running water would stop it with a water hammer of its own.
 TEST(Tags, IntakeSaysItClosesInAnEmergency)
 {
     int closing = 0;
@@ -445,6 +446,7 @@ TEST(Tags, IntakeSaysItClosesInAnEmergency)
         for (const art::Tag& tag : art::tags(scene))
             if (tag.part == "intake gate") {
                 EXPECT_EQ(tag.text.contains("аварийно"), moving) << tag.text.toStdString();
+                EXPECT_EQ(tag.text.contains("без\nгидроудара"), moving) << tag.text.toStdString();
             }
     }
     EXPECT_GE(closing, 4) << "the intake gate is never seen closing";
@@ -496,6 +498,8 @@ TEST(Tags, FloodOverTheLimitIsBeyondDesign)
                 << "over the limit is said while the gauge reads under it, or not said while it reads over";
             EXPECT_EQ(named->text.contains("сорвал"), scene.coverOut > 0)
                 << "what the flood did is told too soon or not at all";
+            EXPECT_EQ(named->text.contains("напор"), scene.coverOut > 0)
+                << "what tore the cover off is not the head the gauge showed";
         }
         if (named != all.end()) {
             const QPointF off = named->centre - art::layout::gaugeCentre;
@@ -506,7 +510,7 @@ TEST(Tags, FloodOverTheLimitIsBeyondDesign)
     // Named for as long as the flood itself is.
     for (const int n : { 21, 27, 33 }) {
         const std::vector<art::Tag> all = art::tags(art::frameScene(n));
-        EXPECT_TRUE(std::any_of(all.begin(), all.end(), [](const art::Tag& t) { return t.text.contains("паводок"); }))
+        EXPECT_TRUE(std::any_of(all.begin(), all.end(), [](const art::Tag& t) { return t.part == "flood"; }))
             << "the flood's excess goes unnamed in " << n;
     }
 }
