@@ -306,7 +306,7 @@ QRectF readingCard()
     // Hung under the dial, below the scale's 0 and right of the pipe up the wall, where the needle never
     // comes: a reading between ticks means counting them. Every reading under ten bar is as wide as this.
     const double wide = QFontMetricsF(dialFont()).horizontalAdvance("0,0 бар") + 6;
-    return { QPointF(gaugeCentre.x() - wide / 2, gaugeCentre.y() + gaugeRadius + 6), QSizeF(wide, 12) };
+    return { QPointF(gaugeCentre.x() - wide / 2, gaugeCentre.y() + gaugeRadius + 9), QSizeF(wide, 12) };
 }
 
 QString readingText(const Scene& s)
