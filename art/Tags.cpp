@@ -100,9 +100,12 @@ std::optional<Tag> coverTag(const Scene& s, const std::vector<Tag>& others)
     QPainterPath floor;
     floor.addRect(QRectF(QPointF(foundation.left(), floorY), QPointF(pit.left(), floorY + 7)));
     floor.addRect(QRectF(QPointF(pit.right(), floorY), QPointF(foundation.right(), floorY + 7)));
-    // Seated or jammed in the pit, the cover stays by its name; only the leader follows a half. Loose, the
-    // card stands back a step from the pit, clear of the rotor's way up past it.
-    const QPointF place = s.coverOut > 0 ? QPointF(222, 192) : QPointF(232, 192);
+    // Seated, the card stands over the cover's outer end; as the halves break loose it glides back with
+    // them, a step a frame, to a place clear of the rotor's way up past the pit, and stays there: a card
+    // jumping between frames reads as a new one.
+    // The halves take seven steps from their seat to their rest; the card goes back over the first two.
+    const double glided = std::min(1.0, s.coverOut * 7 / 2);
+    const QPointF place(232 - 10 * glided, 192);
     QPainterPath card;
     card.addRect(tagCard({ coverName, "cover", place, place }));
     // From its ends inwards, the middle last: a dot there on the sound cover reads as a mark on it.

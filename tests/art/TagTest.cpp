@@ -162,10 +162,11 @@ TEST(Tags, LeadersCrossNoOtherTag)
 }
 
 // A name the eye has found stays where it was: the generator's in one place through every run, the
-// cover's in one while it is seated and one once it is loose, the same in both accidents.
+// cover's in one while it is seated and one once it is loose, the same in both accidents; between them it
+// glides back with the halves breaking loose, a small step a frame, and never jumps.
 TEST(Tags, KeepTheirPlacesThroughEachRun)
 {
-    const std::vector<std::pair<QString, std::size_t>> parts { { "generator", 1 }, { "cover", 2 } };
+    const std::vector<std::pair<QString, std::size_t>> parts { { "generator", 1 }, { "cover", 3 } };
     for (const auto& [part, most] : parts) {
         SCOPED_TRACE(part.toStdString());
         std::vector<std::vector<QPointF>> places;
@@ -177,8 +178,13 @@ TEST(Tags, KeepTheirPlacesThroughEachRun)
                     if (tag.part == part && (run.empty() || run.back() != tag.centre)) {
                         run.push_back(tag.centre);
                         if (run.size() > 1) {
-                            EXPECT_TRUE(art::frameScene(n).coverOut > 0 && art::frameScene(n - 1).coverOut == 0)
+                            const art::Scene was = art::frameScene(n - 1);
+                            const art::Scene now = art::frameScene(n);
+                            EXPECT_TRUE(now.coverOut > 0
+                                && art::motion::coverPoses(now)[0].x != art::motion::coverPoses(was)[0].x)
                                 << "the name moves in frame " << n << " with the cover still where it was";
+                            const QPointF step = run.back() - run[run.size() - 2];
+                            EXPECT_LE(std::hypot(step.x(), step.y()), 6) << "the name jumps in frame " << n;
                         }
                     }
             EXPECT_LE(run.size(), most) << "the name moves " << run.size() - 1 << " times";
