@@ -420,7 +420,7 @@ TEST(Stills, GaugeShowsItsScalesEndsAndReading)
     EXPECT_NEAR(plate.center().x(), gaugeCentre.x(), 1) << "the reading stands off the dial's middle";
     EXPECT_GT(plate.top(), gaugeCentre.y() + gaugeRadius + 1) << "the reading runs over the rim";
     EXPECT_LT(plate.top(), gaugeCentre.y() + gaugeRadius + 10) << "the reading stands far from the dial";
-    // A clear gap: a number touching the plate reads as part of the reading.
+    // A clear gap: a number touching the plate reads as one with the reading.
     for (const DialNumber& number : numbers)
         EXPECT_FALSE(plate.adjusted(-3, -3, 3, 3).intersects(number.box))
             << "the reading crowds the " << number.text.toStdString();
