@@ -6,6 +6,8 @@
 #include "art/Pressure.h"
 #include "art/Tags.h"
 
+#include <cmath>
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -61,7 +63,8 @@ void gauge(QPainter& p, const Scene& s)
     p.setPen(palette::labelText);
     for (const DialNumber& number : dialNumbers())
         p.drawText(number.box, Qt::AlignCenter | Qt::TextDontClip, number.text);
-    p.drawText(limitValueBox(), Qt::AlignCenter | Qt::TextDontClip, "5");
+    p.drawText(
+        limitValueBox(), Qt::AlignCenter | Qt::TextDontClip, QString::number(std::lround(10 * pressure::coverLimit)));
     // The limit's mark runs out to the rim's edge under its value; the leader leaves the value level off
     // the dial's top and drops onto its card, so it never crosses the dial.
     p.setPen(QPen(palette::pressureArrow, 2.5, Qt::SolidLine, Qt::FlatCap));

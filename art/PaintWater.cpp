@@ -171,6 +171,10 @@ void drawWaterways(QPainter& p, const Scene& s)
     p.setPen(Qt::NoPen);
     p.setBrush(inside);
     p.drawRect(throat.adjusted(0, -1, 0, 0));
+    // Pressed up off its seat, the cover lets that water in under it across the whole seat: the gap shows.
+    if (s.coverOut == 0 && s.coverLift > 0)
+        p.drawRect(QRectF(coverSeat.left(), coverSeat.bottom() - s.coverLift - s.coverCrack - 1, coverSeat.width(),
+            s.coverLift + s.coverCrack + 1));
     if (s.conduitFull && s.conduitDrain > 0 && motion::conduitSurface(s) > throat.top()) {
         p.setBrush(palette::emptyPipe);
         p.drawRect(QRectF(throat.topLeft() + QPointF(0, -1), QPointF(throat.right(), motion::conduitSurface(s))));

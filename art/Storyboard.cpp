@@ -76,23 +76,29 @@ double passing(double intakeClosed)
     return 1 - intakeClosed * intakeClosed;
 }
 
-// The bolts snap two at a time, the first two in frame `first` and two more every `every` frames, so
-// each count of snapped bolts stays long enough to read.
-constexpr int boltsAtOnce = 2;
+// Every frame the gauge stands over the cover's limit strains its bolts by as much as it is over, and
+// they snap one by one as the strain adds up: the same rule in both runs, so a higher reading, or one
+// held over the limit longer, snaps more of them.
+constexpr double strainPerBolt = 0.028;
 
-int boltsBroken(int n, int first, int every)
+template <class Reading> int boltsBroken(int n, int first, Reading reading)
 {
-    return n < first ? 0 : std::min(boltsAtOnce * ((n - first) / every + 1), motion::boltCount);
+    double strain = 0;
+    for (int k = first; k <= n; ++k)
+        strain += std::max(0.0, reading(k) - pressure::coverLimit);
+    return std::min(static_cast<int>(strain / strainPerBolt), motion::boltCount);
 }
 
-// Over its limit in high water they snap every other frame, and the cover goes as long after the last.
-constexpr int boltEvery = 2;
+// Held by any bolt the cover stays put; with none left the water presses it plainly up off its seat,
+// the water under it in sight. Then it bursts at its middle the next time the gauge passes the limit,
+// the frame before it goes, so it is seen to give way rather than to vanish from its seat.
+constexpr double unboltedLift = 10;
 
-// With all its bolts gone the cover bursts at its middle in the frame before it goes, so it is seen to
-// give way rather than to vanish from its seat.
-double crack(int n, int failure)
+void strainCover(Scene& s, int n, int failure)
 {
-    return n == failure - 1 ? 8 : 0;
+    s.coverLift = n < failure && s.boltsBroken == motion::boltCount ? unboltedLift : 0;
+    s.coverCrack = n == failure - 1 ? 8 : 0;
+    s.coverOut = ramp(n, failure - 1, failure + 6);
 }
 
 // Once the cover is open the water rushes out up the pit, and what follows is seen step by step, alike
@@ -203,9 +209,9 @@ Scene coverEjection(int n)
 {
     // A flood runs into the reservoir from 9, the first frame after the still, and it rises all the while
     // to just under the dam's crest in 15, the rain heaviest while it rises fastest; the pressure at the
-    // turbine follows it up, past the cover's limit in 12, and the cover's bolts snap two at a time, in 13
-    // and 15. The first to snap trip the unit's protection, which cuts it off the grid; the gauge rises
-    // with the flood alone, and the cover goes in 17. The protection's emergency close of the intake
+    // turbine follows it up, past the cover's limit in 13, and the strain snaps two bolts in 14 and the
+    // other two in 15. The first to snap trip the unit's protection, which cuts it off the grid; the gauge
+    // rises with the flood alone, the cover bursts in 16 and goes in 17. The protection's emergency close of the intake
     // starts in 18; the burst up the pit pushes the halves up under the stator, where they jam, the jets
     // follow, dying away as the gate comes down, and the pit's water spills into the hall, rising up the
     // shut door until it bursts in 22. The gate is down in 24. The outlet gate stays open, so the water
@@ -219,10 +225,12 @@ Scene coverEjection(int n)
     };
     // The open outlet lets the water out through the runner as well as up the pit: with two ways out it
     // keeps a bar less head than behind the shut outlet, no less than the flood standing over the tap.
-    constexpr double freePressure = 0.29;
+    constexpr double freePressure = 0.34;
     constexpr int risen = 15;
-    constexpr int tripped = 13;
-    constexpr int failure = tripped + boltEvery * motion::boltCount / boltsAtOnce;
+    // The protection trips with the first bolt, and the cover goes the frame after the first one over
+    // the limit with every bolt gone (see strainCover).
+    constexpr int tripped = 14;
+    constexpr int failure = 17;
     constexpr int intakeTo = failure + emergencySteps;
     constexpr int burst = failure + 5;
     constexpr int pitDry = intakeTo + 3;
@@ -264,17 +272,15 @@ Scene coverEjection(int n)
     s.tailRise = floodedTail * s.headLevel;
     // The rain is as heavy as the rise it feeds: light as it sets in and as it dies away.
     s.inflow = level(n) > level(n - 1) ? std::clamp(8 * (level(n) - level(n - 1)), 0.1, 1.0) : 0;
-    s.boltsBroken = boltsBroken(n, tripped, boltEvery);
-    s.coverLift = n < failure ? s.boltsBroken : 0;
-    s.coverCrack = crack(n, failure);
-    s.coverOut = ramp(n, failure - 1, failure + 6);
+    s.boltsBroken = boltsBroken(n, 9, [&](int k) { return reading(level(k)); });
+    strainCover(s, n, failure);
     // The pressure follows the head, in the amber the frame before it passes the limit and plainly over
     // it when the first bolts go. Once the cover goes the water is free to leave through the pit, and it
     // falls under running water's mark.
     s.pressure = s.coverOut > 0 ? released(n, failure, reading(level(failure - 1)), freePressure, intake(n))
                                 : reading(level(n));
     // The protection cuts the unit off the grid as the first bolt snaps.
-    s.power = n < tripped ? 1 : 0;
+    s.power = s.boltsBroken > 0 ? 0 : 1;
     // The pit fills first, under the halves it pushes up off their seat; only once it is full, with the
     // halves jammed under the stator, does the water spill over into the hall.
     s.pitWater = pitFilling(n, failure) * (1 - ramp(n, pitDry - 2, pitDry));
@@ -293,28 +299,28 @@ Scene rotorExit(int n)
     // throttle the running water, and the pressure rises first at the gate, the gauge by the turbine
     // barely stirring. Stopping the water throws the pressure up in a sharp surge, far over the
     // cover's limit in 38, and it swings about the standing head, dying down. The power goes out with
-    // the flow and the runner coasts to a stop. Two bolts snap at each of the surge's first two peaks,
-    // 38 and 42, the cover straining in its seat; the third, 45, bursts it, and in 46 it goes. Behind the shut gate
-    // all the water has one way out, up the pit: the surge spent, the water running up it carries the
-    // rotor up, 47 … 52, clear of the pit's mouth; off the water it tips and drops back down its bore into its
-    // pit, onto the cover's halves, 53 … 56. The protection's emergency close of the intake starts in 47, as in high
-    // water the frame after the cover goes, at the same pace: partly lowered, the gate barely throttles the water
-    // lifting the rotor, which gives out only with the gate nearly down in 52, and the gate is down in 53.
-    // The jets and the pressure die away with it. The flood rises up the shut door, which bursts in 51,
-    // and stays at the sill, as the shut outlet keeps it from draining.
-    // The stopped column rebounds between the gate and the reservoir: a sharp spike, then swings about
-    // the standing head, each smaller, the troughs as far under it as the peaks over it. Each swing
-    // takes about two frames up and two down, so the needle reads as swinging, not flickering. Every peak is
-    // plainly over the cover's limit: the first two cost it two bolts each, and the cover, held by none,
-    // strains up in its seat until the third, 45, bursts it; in 46 it goes, relieving the pressure at
+    // the flow and the runner coasts to a stop. The strain snaps two bolts at each of the surge's first
+    // two peaks, 38 and 42, the cover straining up in its seat; the third, 45, bursts it, and in 46 it goes. Behind the
+    // shut gate all the water has one way out, up the pit: the surge spent, the water running up it carries the rotor
+    // up, 47 … 52, clear of the pit's mouth; off the water it tips and drops back down its bore into its pit, onto the
+    // cover's halves, 53 … 56. The protection's emergency close of the intake starts in 47, as in high water the frame
+    // after the cover goes, at the same pace: partly lowered, the gate barely throttles the water lifting the rotor,
+    // which gives out only with the gate nearly down in 52, and the gate is down in 53. The jets and the pressure die
+    // away with it. The flood rises up the shut door, which bursts in 51, and stays at the sill, as the shut outlet
+    // keeps it from draining. The stopped column rebounds between the gate and the reservoir: a sharp spike, then
+    // swings about the standing head, each smaller, the troughs as far under it as the peaks over it. Each swing takes
+    // about two frames up and two down, so the needle reads as swinging, not flickering. Every peak is plainly over the
+    // cover's limit, by about as much as the flood at its height: the first two cost it two bolts each, and the cover,
+    // held by none, strains up in its seat until the third, 45, bursts it; in 46 it goes, relieving the pressure at
     // once, as in high water.
-    constexpr std::array surge { pressure::running, pressure::running, pressure::running, 0.45, 0.8, 0.47, 0.15, 0.41,
-        0.67, 0.45, 0.26, 0.6 };
+    constexpr std::array surge { pressure::running, pressure::running, pressure::running, 0.64, 0.78, 0.5, 0.24, 0.46,
+        0.76, 0.48, 0.3, 0.74 };
     // Behind the shut outlet the water is trapped. Once the cover has gone the surge is spent through the
     // open pit and the water runs up it: on the move it loses head, and the gauge reads under running
     // water's mark, yet a bar higher than in high water, as the shut outlet leaves all of it no way out
     // but up the pit, under the rotor.
-    constexpr double freePressure = 0.385;
+    constexpr double freePressure = 0.44;
+    // The frame after the first one over the limit with every bolt gone (see strainCover).
     constexpr int failure = 46;
     // The gauge falls from the surge's last peak.
     static_assert(surge.size() == failure - 34);
@@ -346,17 +352,13 @@ Scene rotorExit(int n)
     s.rotorAngle += travelled(33, n, [&](int k) { return normalRotorStep * speed(k); });
     // The generator sends only as much power as the water flowing through the runner gives it.
     s.power = throughRunner(n);
-    const auto after = static_cast<std::size_t>(n - 34);
-    // Two bolts at each of the surge's first two peaks: its spike as the gate shuts, and one swing on.
-    constexpr int swing = 4;
-    s.boltsBroken = boltsBroken(n, shut, swing);
-    // Held by its last bolts it stays put; with none left it strains up in its seat, as in high water.
-    s.coverLift = n < failure && s.boltsBroken == motion::boltCount ? s.boltsBroken : 0;
-    s.coverCrack = crack(n, failure);
-    s.coverOut = ramp(n, failure - 1, failure + 6);
-    s.pressure = s.coverOut > 0 ? released(n, failure, surge.back(), freePressure, intake(n))
-        : after < surge.size()  ? surge[after]
-                                : pressure::standing;
+    const auto seated = [&](int k) {
+        const auto after = static_cast<std::size_t>(k - 34);
+        return after < surge.size() ? surge[after] : pressure::standing;
+    };
+    s.boltsBroken = boltsBroken(n, 34, seated);
+    strainCover(s, n, failure);
+    s.pressure = s.coverOut > 0 ? released(n, failure, surge.back(), freePressure, intake(n)) : seated(n);
     s.pitWater = pitFilling(n, failure);
     // The rotor rides up while the water trapped under it pushes, which the red arrows show: for as long
     // as the intake lets the reservoir's head in, and no further than its way's riding keys. It falls from

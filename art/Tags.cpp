@@ -101,9 +101,12 @@ std::optional<Tag> coverTag(const Scene& s, const std::vector<Tag>& others)
     QPainterPath floor;
     floor.addRect(QRectF(QPointF(foundation.left(), floorY), QPointF(pit.left(), floorY + 7)));
     floor.addRect(QRectF(QPointF(pit.right(), floorY), QPointF(foundation.right(), floorY + 7)));
-    // Seated or jammed in the pit, the cover stays by its name; only the leader follows a half. Loose, the
-    // card stands back a step from the pit, clear of the rotor's way up past it.
-    const QPointF place = s.coverOut > 0 ? QPointF(222, 192) : QPointF(232, 192);
+    // Seated, the card stands over the cover's outer end; as the halves break loose it glides back with
+    // them, a step a frame, to a place clear of the rotor's way up past the pit, and stays there: a card
+    // jumping between frames reads as a new one.
+    // The halves take seven steps from their seat to their rest; the card goes back over the first two.
+    const double glided = std::min(1.0, s.coverOut * 7 / 2);
+    const QPointF place(232 - 10 * glided, 192);
     QPainterPath card;
     card.addRect(tagCard({ coverName, "cover", place, place }));
     // From its ends inwards, the middle last: a dot there on the sound cover reads as a mark on it.
@@ -187,15 +190,19 @@ std::vector<Tag> tags(const Scene& s)
         door.anchor = { hall.right() + 10, doorTop + 8 };
         door.centre.rx() = gateHoist.right() + tagCard(door).width() / 2;
     }
+    // Coming down in an accident, with nothing in sight lowering it, it says it is shut off in an
+    // emergency, and why no faster: a gate dropped on running water would stop it with a water hammer
+    // of its own. Its card keeps its top, and grows downwards for those lines.
+    Tag intakeTag { "Входной затвор\n" + gateState(s.intakeClosed)
+            + (closingInAccident ? "\nаварийно,\nплавно, без\nгидроудара" : ""),
+        "intake gate", { intake.right() - 2, intake.top() + 9 }, {} };
+    intakeTag.centre = { 145, 14 + tagCard(intakeTag).height() / 2 };
     std::vector<Tag> all {
         { "Верхний бьеф", "reservoir", { 22, 150 }, { 60, 196 } },
         // Dry or pouring, the shaft in the reservoir is named: a tube down into the ground and under the hall
         // reads as a fault of the drawing until a student knows it takes a flood's excess away.
         { "Водосброс", "spillway", { spillwayX + spillwayBore / 2 + spillwayWall, 330 }, { 100, 330 } },
-        // Coming down in an accident, with nothing in sight lowering it, it says it is shut off in an
-        // emergency; its card stands low enough for that third line, so it does not move.
-        { "Входной затвор\n" + gateState(s.intakeClosed) + (closingInAccident ? "\nаварийно" : ""), "intake gate",
-            { intake.right() - 2, intake.top() + 9 }, { 145, 30 } },
+        intakeTag,
         // Drained or filled with both gates shut, the conduit says so: what tells the stopped unit from the one
         // ready to start, whose water is held between the gates. Drained, it says why, or the empty conduit
         // reads as a fault of stopping.
@@ -204,8 +211,8 @@ std::vector<Tag> tags(const Scene& s)
                                 : "Водовод опорожнён\nдля осмотра",
             "conduit", conduitPath().pointAtPercent(0.55), { 90, 262 } },
         // On the dial's left, well above the needle at zero low on the left; the card stands right of the
-        // intake gate's leader.
-        { "Манометр", "gauge", onDial(0.21, gaugeRadius), { 145, 98 } },
+        // intake gate's leader and clear under its card at its tallest.
+        { "Манометр", "gauge", onDial(0.21, gaugeRadius), { 145, 107 } },
         rotorTag(s, top),
         // Faster than in service it races, nothing holding it back: why the blades' step has grown.
         { s.rotorSpeed > 1 ? "Турбина — разгон" : "Турбина", "turbine", runnerLow(), { turbineCentre.x(), 386 } },
@@ -238,10 +245,10 @@ std::vector<Tag> tags(const Scene& s)
         all.push_back(hammer);
     }
     // So is a flood that passes the limit: more water than the unit is built for, with no other way off.
-    // Once the cover has gone the gauge falls, and the words tell what the flood did instead, the cause
+    // Once the cover has gone the gauge falls, and the words tell what the flood's head did instead, the cause
     // staying in sight for as long as the flood stands with no reading left to contradict it.
     if ((s.inflow > 0 || s.headLevel > 0) && (s.coverOut > 0 || s.pressure > pressure::coverLimit)) {
-        Tag beyond { s.coverOut > 0 ? "крышку сорвал\nпаводок" : "паводок выше\nрасчётного", "flood", {}, {} };
+        Tag beyond { s.coverOut > 0 ? "напор сорвал\nкрышку" : "паводок выше\nрасчётного", "flood", {}, {} };
         beyond.centre = { limitCard().left() + tagCard(beyond).width() / 2, limitCard().bottom() + 23 };
         beyond.anchor = beyond.centre;
         all.push_back(beyond);
@@ -316,7 +323,7 @@ QRectF readingCard()
     // Hung under the dial, below the scale's 0 and right of the pipe up the wall, where the needle never
     // comes: a reading between ticks means counting them. Every reading under ten bar is as wide as this.
     const double wide = QFontMetricsF(dialFont()).horizontalAdvance("0,0 бар") + 6;
-    return { QPointF(gaugeCentre.x() - wide / 2, gaugeCentre.y() + gaugeRadius + 6), QSizeF(wide, 12) };
+    return { QPointF(gaugeCentre.x() - wide / 2, gaugeCentre.y() + gaugeRadius + 9), QSizeF(wide, 12) };
 }
 
 QString readingText(const Scene& s)
@@ -328,8 +335,9 @@ QString readingText(const Scene& s)
 
 QString powerSignText(const Scene& s)
 {
+    // Throttled, it says the current is falling, as its dimmed line shows.
     if (s.power > 0)
-        return "Ток в сеть";
+        return s.power < 1 ? "Ток в сеть падает" : "Ток в сеть";
     if (s.ready)
         return "Готов к пуску";
     // Shut down and drained, the unit says so above the current it does not send, so the still reads as a

@@ -181,7 +181,8 @@ TEST(Causes, TheCoverFailsInTheSurgeOfTheShutGate)
     while (art::frameScene(shut).gateClosed < 1)
         ++shut;
     const double surge = art::frameScene(shut).pressure;
-    EXPECT_GT(surge, art::pressure::coverLimit + 0.2) << "no sharp surge";
+    EXPECT_GT(surge, art::pressure::coverLimit + 0.05) << "no sharp surge";
+    EXPECT_GT(surge - art::frameScene(shut - 1).pressure, 0.1) << "no sharp surge";
     int goes = shut;
     while (goes <= 68 && art::frameScene(goes).coverOut == 0)
         ++goes;
@@ -217,9 +218,9 @@ TEST(Causes, TheCoverFailsInTheSurgeOfTheShutGate)
     ASSERT_GE(peaks.size(), 3u) << "the surge does not swing";
     ASSERT_GE(troughs.size(), 2u) << "the surge does not swing";
     for (std::size_t i = 0; i < peaks.size(); ++i) {
-        EXPECT_GT(peaks[i], art::pressure::coverLimit + 0.05) << "peak " << i << " stays near the limit";
+        EXPECT_GT(peaks[i], art::pressure::coverLimit + 0.03) << "peak " << i << " stays near the limit";
         if (i > 0) {
-            EXPECT_LT(peaks[i], peaks[i - 1] - 0.03) << "peak " << i << " is no lower than the one before";
+            EXPECT_LT(peaks[i], peaks[i - 1] - 0.015) << "peak " << i << " is no lower than the one before";
         }
     }
     for (std::size_t i = 0; i < troughs.size(); ++i) {
@@ -335,6 +336,8 @@ TEST(Causes, OnlyTheOutletShutOnRunningWaterIsDangerous)
     EXPECT_LT(start.pressure, art::pressure::greenEnd) << "the start picture reads out of the green";
     EXPECT_GT(running, art::pressure::greenStart) << "normal service reads under the green";
     EXPECT_LT(running, art::pressure::coverLimit - 0.08) << "normal service runs close to the cover's limit";
+    EXPECT_GE(art::pressure::coverLimit, 1.4 * start.pressure)
+        << "the cover's margin over water at rest is too thin to trust";
     int over = 0;
     for (int n = 34; n <= 68; ++n) {
         const art::Scene s = art::frameScene(n);

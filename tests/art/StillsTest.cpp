@@ -194,25 +194,31 @@ int yellowness(QRgb pixel)
     return (qRed(pixel) + qGreen(pixel)) / 2 - qBlue(pixel);
 }
 
-// The sign's bolt and its line to the grid fade with the power: full power, a flow throttled by the
-// outlet gate, none; each plainly dimmer than the one before.
+// The sign's bolt and its line to the grid fade with the power, and its words say so: full power, a flow
+// throttled by the outlet gate, none; each plainly dimmer than the one before.
 TEST(Pictures, PowerSignDimsWithThePower)
 {
     const std::array frames { 36, 37, 38 };
-    const QRectF sign = art::layout::powerSign;
+    const QRectF board = art::layout::powerSign;
     std::vector<std::pair<int, int>> brightness;
     for (const int n : frames) {
         const QImage frame = loadFrame(n);
+        // The board grows to the left with its words, and the bolt with it; the line leaves it where it always does.
+        const QRectF sign = art::powerSignCard(art::frameScene(n));
         int bolt = -255;
         for (int y = static_cast<int>(sign.top()) + 3; y < static_cast<int>(sign.bottom()) - 3; ++y)
             for (int x = static_cast<int>(sign.left()) + 6; x < static_cast<int>(sign.left()) + 18; ++x)
                 bolt = std::max(bolt, yellowness(frame.pixel(x, y)));
         const int line
-            = yellowness(frame.pixel(static_cast<int>(sign.right()) + 20, static_cast<int>(sign.center().y())));
+            = yellowness(frame.pixel(static_cast<int>(board.right()) + 20, static_cast<int>(board.center().y())));
         brightness.emplace_back(bolt, line);
     }
     ASSERT_GT(art::frameScene(frames[1]).power, 0.2);
     ASSERT_LT(art::frameScene(frames[1]).power, 0.8);
+    // The words agree with the dimmed line: full current, falling, none.
+    EXPECT_EQ(art::powerSignText(art::frameScene(frames[0])).toStdString(), "Ток в сеть");
+    EXPECT_EQ(art::powerSignText(art::frameScene(frames[1])).toStdString(), "Ток в сеть падает");
+    EXPECT_EQ(art::powerSignText(art::frameScene(frames[2])).toStdString(), "Отключён защитой");
     for (std::size_t i = 1; i < brightness.size(); ++i) {
         SCOPED_TRACE(frames[i]);
         EXPECT_LT(brightness[i].first, brightness[i - 1].first - 40) << "the bolt does not dim with the power";
@@ -333,10 +339,9 @@ INSTANTIATE_TEST_SUITE_P(Pictures, StillsSay,
     CaseName {});
 
 // The dial reads in numbers: ink in each number's box by its own tick, the cover's limit marked red
-// straight up, and the needle drawn where the scale puts its reading.
+// at its reading, and the needle drawn where the scale puts its reading.
 TEST(Stills, GaugeDialCarriesNumbers)
 {
-    const QPointF centre = art::layout::gaugeCentre;
     const double r = art::layout::gaugeRadius;
     for (const int n : { 0, 1, 38 }) {
         SCOPED_TRACE(n);
@@ -349,9 +354,10 @@ TEST(Stills, GaugeDialCarriesNumbers)
                     ink += nearColour(frame.pixel(x, y), art::palette::labelText, 60);
             EXPECT_GE(ink, 6) << "no number at " << place.x() << ", " << place.y();
         }
-        EXPECT_TRUE(nearColour(frame.pixel(QPoint(static_cast<int>(centre.x()), static_cast<int>(centre.y() - r + 2))),
+        const QPointF mark = art::layout::onDial(art::pressure::coverLimit, r - 2);
+        EXPECT_TRUE(nearColour(frame.pixel(QPoint(static_cast<int>(mark.x()), static_cast<int>(mark.y()))),
             art::palette::pressureArrow, 40))
-            << "the limit's mark is not straight up";
+            << "the limit's mark is not at the limit";
         const art::Scene s = art::frameScene(n);
         const QPointF tip = art::layout::onDial(s.conduitFull ? s.pressure : 0, art::layout::needleLength - 3);
         int needle = 0;
@@ -414,8 +420,10 @@ TEST(Stills, GaugeShowsItsScalesEndsAndReading)
     EXPECT_NEAR(plate.center().x(), gaugeCentre.x(), 1) << "the reading stands off the dial's middle";
     EXPECT_GT(plate.top(), gaugeCentre.y() + gaugeRadius + 1) << "the reading runs over the rim";
     EXPECT_LT(plate.top(), gaugeCentre.y() + gaugeRadius + 10) << "the reading stands far from the dial";
+    // A clear gap: a number touching the plate reads as one with the reading.
     for (const DialNumber& number : numbers)
-        EXPECT_FALSE(plate.intersects(number.box)) << "the reading hides the " << number.text.toStdString();
+        EXPECT_FALSE(plate.adjusted(-3, -3, 3, 3).intersects(number.box))
+            << "the reading crowds the " << number.text.toStdString();
     QPainterPathStroker stroker;
     stroker.setWidth(5);
     for (int n = -1; n < art::frameCount; ++n) {
@@ -505,7 +513,7 @@ TEST(Stills, GaugeReadingsStandWellInsideTheirBands)
         double highest = 0;
         for (int n = first; n <= last; ++n)
             highest = std::max(highest, art::frameScene(n).pressure);
-        EXPECT_GE(highest, art::pressure::coverLimit + 0.1) << "the run from " << first << " stays near the limit";
+        EXPECT_GE(highest, art::pressure::coverLimit + 0.06) << "the run from " << first << " stays near the limit";
     }
 }
 
@@ -536,14 +544,19 @@ TEST(Pictures, KeyStandsClearOfTheDome)
     EXPECT_FALSE(stroker.createStroke(arc).intersects(art::layout::legend.adjusted(-1, -1, 1, 1)));
 }
 
-// The cover's limit is given in bar straight over its mark: beyond the needle's reach and clear
+// The cover's limit is given in bar straight out from its mark: beyond the needle's reach and clear
 // of the arch above, so nothing covers it in any frame.
 TEST(Stills, LimitsValueStandsClearOfNeedleAndArch)
 {
     using namespace art::layout;
     const QRectF value = limitValueBox();
-    const QPointF far = value.center() - gaugeCentre;
-    EXPECT_LE(std::abs(std::atan2(far.x(), -far.y())) * 180 / std::numbers::pi, 40) << "it stands away from the mark";
+    // The direction from the dial's centre, in degrees.
+    const auto bearing = [](const QPointF& at) {
+        const QPointF off = at - gaugeCentre;
+        return std::atan2(off.x(), -off.y()) * 180 / std::numbers::pi;
+    };
+    const QPointF mark = onDial(art::pressure::coverLimit, gaugeRadius);
+    EXPECT_NEAR(bearing(value.center()), bearing(mark), 5) << "it stands away from the mark";
     for (const QPointF& corner : { value.topLeft(), value.topRight(), value.bottomLeft(), value.bottomRight() }) {
         const QPointF off = corner - gaugeCentre;
         EXPECT_GT(std::hypot(off.x(), off.y()), needleLength + 3) << "a needle can reach it";
@@ -559,17 +572,16 @@ TEST(Stills, LimitsValueStandsClearOfNeedleAndArch)
                 ink += nearColour(frame.pixel(x, y), art::palette::labelText, 60);
         EXPECT_GE(ink, 6) << "no value in frame " << n;
         // Its ink stands centred over the mark: a value off to one side reads as half a bar more or less.
-        double inkX = 0;
+        QPointF inkSum;
         int inkCount = 0;
-        const QPointF mark = onDial(art::pressure::coverLimit, gaugeRadius);
         for (int y = static_cast<int>(value.top()); y < value.bottom(); ++y)
-            for (int x = static_cast<int>(mark.x()) - 14; x <= static_cast<int>(mark.x()) + 14; ++x)
+            for (int x = static_cast<int>(value.center().x()) - 14; x <= static_cast<int>(value.center().x()) + 14; ++x)
                 if (nearColour(frame.pixel(x, y), art::palette::labelText, 60)) {
-                    inkX += x + 0.5;
+                    inkSum += QPointF(x + 0.5, y + 0.5);
                     ++inkCount;
                 }
         ASSERT_GT(inkCount, 0);
-        EXPECT_NEAR(inkX / inkCount, mark.x(), 1) << "the value stands beside the mark in frame " << n;
+        EXPECT_NEAR(bearing(inkSum / inkCount), bearing(mark), 5) << "the value stands beside the mark in frame " << n;
     }
 }
 

@@ -111,33 +111,47 @@ TEST(Storyboard, Gate2ComesDownInSightAndStaysShut)
     EXPECT_GE(restingBeforeTheCoverGoes, 3) << "frames that show Gate 2 shut before the cover stirs";
 }
 
-// In both accidents the bolts snap at an even pace, no more than two at once, slow enough that each
-// count of snapped bolts stays in sight for more than one frame, and the cover goes as long after the
-// last; in standing water the build-up from the gate stirring to the cover going is long enough to
-// follow.
-TEST(Storyboard, BoltsSnapEvenlyUpToTheFailure)
+// Both accidents strain the cover by one rule: what has stood over its limit, frame by frame, snaps its
+// bolts, so the same strain has snapped as many bolts in either run, never more than two in a frame.
+// Held by none it stands plainly lifted off its seat, bursts the next time the gauge passes the limit,
+// and goes in the frame after. In standing water the build-up from the gate stirring to the cover going
+// is long enough to follow.
+TEST(Storyboard, BoltsSnapByTheStrainOverTheLimit)
 {
+    // Strain and snapped bolts in every frame the cover is seated, from both runs.
+    std::vector<std::pair<double, int>> held;
     for (const auto& [first, last] : { std::pair { 9, 33 }, std::pair { 34, 68 } }) {
         SCOPED_TRACE(first);
-        std::vector<int> snaps;
-        int failure = 0;
+        double strain = 0;
+        int unbolted = 0;
+        int goes = 0;
         for (int n = first; n <= last; ++n) {
+            SCOPED_TRACE(n);
             const art::Scene now = art::frameScene(n);
-            const int broken = now.boltsBroken - art::frameScene(n == first ? 1 : n - 1).boltsBroken;
-            EXPECT_LE(broken, 2) << "frame " << n << " snaps " << broken << " bolts at once";
-            snaps.insert(snaps.end(), static_cast<std::size_t>(std::max(broken, 0)), n);
-            if (failure == 0 && now.coverOut > 0)
-                failure = n;
+            if (now.coverOut > 0) {
+                goes = n;
+                break;
+            }
+            strain += std::max(0.0, now.pressure - art::pressure::coverLimit);
+            held.emplace_back(strain, now.boltsBroken);
+            EXPECT_LE(now.boltsBroken - art::frameScene(n == first ? 1 : n - 1).boltsBroken, 2)
+                << "too many bolts snap at once";
+            if (now.boltsBroken == art::motion::boltCount) {
+                EXPECT_GE(now.coverLift, 8) << "the unbolted cover sits flat on its seat";
+                if (unbolted == 0 && n > first && art::frameScene(n - 1).boltsBroken == art::motion::boltCount
+                    && now.pressure > art::pressure::coverLimit)
+                    unbolted = n;
+            }
         }
-        ASSERT_EQ(snaps.size(), static_cast<std::size_t>(art::motion::boltCount)) << testing::PrintToString(snaps);
-        snaps.erase(std::unique(snaps.begin(), snaps.end()), snaps.end());
-        ASSERT_GE(snaps.size(), 2u) << "all the bolts snap at once";
-        const int pace = snaps[1] - snaps[0];
-        EXPECT_GE(pace, 2) << "a count of snapped bolts shows for a single frame";
-        for (std::size_t i = 1; i < snaps.size(); ++i)
-            EXPECT_EQ(snaps[i], snaps[i - 1] + pace) << testing::PrintToString(snaps);
-        EXPECT_EQ(failure, snaps.back() + pace);
+        ASSERT_GT(goes, 0) << "the cover never goes";
+        EXPECT_EQ(goes, unbolted + 1) << "the unbolted cover goes at another time than the next pass over the limit";
+        EXPECT_GT(art::frameScene(goes - 1).coverCrack, 0) << "the cover does not burst before it goes";
     }
+    for (const auto& [strain, bolts] : held)
+        for (const auto& [other, otherBolts] : held)
+            if (strain <= other) {
+                EXPECT_LE(bolts, otherBolts) << "a strain of " << strain << " snaps more bolts than one of " << other;
+            }
     int stirs = 34;
     while (art::frameScene(stirs).gateClosed == 0)
         ++stirs;

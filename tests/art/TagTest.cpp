@@ -162,10 +162,11 @@ TEST(Tags, LeadersCrossNoOtherTag)
 }
 
 // A name the eye has found stays where it was: the generator's in one place through every run, the
-// cover's in one while it is seated and one once it is loose, the same in both accidents.
+// cover's in one while it is seated and one once it is loose, the same in both accidents; between them it
+// glides back with the halves breaking loose, a small step a frame, and never jumps.
 TEST(Tags, KeepTheirPlacesThroughEachRun)
 {
-    const std::vector<std::pair<QString, std::size_t>> parts { { "generator", 1 }, { "cover", 2 } };
+    const std::vector<std::pair<QString, std::size_t>> parts { { "generator", 1 }, { "cover", 3 } };
     for (const auto& [part, most] : parts) {
         SCOPED_TRACE(part.toStdString());
         std::vector<std::vector<QPointF>> places;
@@ -177,8 +178,13 @@ TEST(Tags, KeepTheirPlacesThroughEachRun)
                     if (tag.part == part && (run.empty() || run.back() != tag.centre)) {
                         run.push_back(tag.centre);
                         if (run.size() > 1) {
-                            EXPECT_TRUE(art::frameScene(n).coverOut > 0 && art::frameScene(n - 1).coverOut == 0)
+                            const art::Scene was = art::frameScene(n - 1);
+                            const art::Scene now = art::frameScene(n);
+                            EXPECT_TRUE(now.coverOut > 0
+                                && art::motion::coverPoses(now)[0].x != art::motion::coverPoses(was)[0].x)
                                 << "the name moves in frame " << n << " with the cover still where it was";
+                            const QPointF step = run.back() - run[run.size() - 2];
+                            EXPECT_LE(std::hypot(step.x(), step.y()), 6) << "the name jumps in frame " << n;
                         }
                     }
             EXPECT_LE(run.size(), most) << "the name moves " << run.size() - 1 << " times";
@@ -447,7 +453,8 @@ TEST(Tags, CardsKeepAClearGap)
 }
 
 // The intake gate comes down in the accidents with nothing in sight lowering it: while it does, its tag
-// says it is shut off in an emergency, and never else.
+// says it is shut off in an emergency, and never else; and why it comes down no faster, as a gate
+// dropped on running water would stop it with a water hammer of its own.
 TEST(Tags, IntakeSaysItClosesInAnEmergency)
 {
     int closing = 0;
@@ -458,6 +465,7 @@ TEST(Tags, IntakeSaysItClosesInAnEmergency)
         for (const art::Tag& tag : art::tags(scene))
             if (tag.part == "intake gate") {
                 EXPECT_EQ(tag.text.contains("аварийно"), moving) << tag.text.toStdString();
+                EXPECT_EQ(tag.text.contains("без\nгидроудара"), moving) << tag.text.toStdString();
             }
     }
     EXPECT_GE(closing, 4) << "the intake gate is never seen closing";
@@ -509,6 +517,8 @@ TEST(Tags, FloodOverTheLimitIsBeyondDesign)
                 << "over the limit is said while the gauge reads under it, or not said while it reads over";
             EXPECT_EQ(named->text.contains("сорвал"), scene.coverOut > 0)
                 << "what the flood did is told too soon or not at all";
+            EXPECT_EQ(named->text.contains("напор"), scene.coverOut > 0)
+                << "what tore the cover off is not the head the gauge showed";
         }
         if (named != all.end()) {
             const QPointF off = named->centre - art::layout::gaugeCentre;
@@ -519,7 +529,7 @@ TEST(Tags, FloodOverTheLimitIsBeyondDesign)
     // Named for as long as the flood itself is.
     for (const int n : { 21, 27, 33 }) {
         const std::vector<art::Tag> all = art::tags(art::frameScene(n));
-        EXPECT_TRUE(std::any_of(all.begin(), all.end(), [](const art::Tag& t) { return t.text.contains("паводок"); }))
+        EXPECT_TRUE(std::any_of(all.begin(), all.end(), [](const art::Tag& t) { return t.part == "flood"; }))
             << "the flood's excess goes unnamed in " << n;
     }
 }
