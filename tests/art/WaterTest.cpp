@@ -200,10 +200,11 @@ TEST(Water, HousingWallsShowOverTheFloodInThePit)
 }
 
 // Water thrown out of the pit and the cover's halves fall onto the hall floor, not into it: the band of
-// concrete just under the floor is bare in every frame, beside the pit and Gate 2's slot.
+// concrete just under the floor is bare in every frame, beside the pit, Gate 2's slot and the gauge's pipe,
+// which runs down through it to the conduit.
 TEST(Water, NothingShowsThroughTheHallFloor)
 {
-    const std::vector<std::pair<int, int>> spans { { static_cast<int>(foundation.left()) + 2,
+    const std::vector<std::pair<int, int>> spans { { static_cast<int>(gaugeTap.x()) + 4,
                                                        static_cast<int>(pit.left()) - 2 },
         { static_cast<int>(pit.right()) + 2, static_cast<int>(gateX) - 4 },
         { static_cast<int>(gateX + gateWidth) + 4, static_cast<int>(foundation.right()) - 2 } };
