@@ -8,8 +8,6 @@
 #include <numbers>
 #include <tuple>
 
-#include <QPainterPathStroker>
-
 namespace art::layout {
 
 QPointF onDial(double reading, double radius)
@@ -48,18 +46,6 @@ QPainterPath conduitPath()
     path.lineTo(damRight + 10, conduitMouthY);
     path.cubicTo({ 170, conduitMouthY }, { 160, turbineCentre.y() }, { turbineCentre.x() - 36, turbineCentre.y() });
     return path;
-}
-
-QPointF gaugeJoint()
-{
-    QPainterPathStroker wall;
-    wall.setWidth(conduitWidth + 2 * conduitWall);
-    wall.setCapStyle(Qt::FlatCap);
-    const QPainterPath tube = wall.createStroke(conduitPath());
-    QPointF joint = gaugeTap;
-    while (tube.contains(joint - QPointF(0, 0.5)))
-        joint.ry() -= 0.5;
-    return joint;
 }
 
 QPainterPath outflowPath()

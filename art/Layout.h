@@ -64,7 +64,9 @@ inline constexpr double gaugeRadius = 24;
 inline constexpr double needleLength = gaugeRadius - 4;
 // Where the card naming the cover's limit on the dial stands, right of the dial's top.
 inline constexpr QPointF limitCardTopLeft { 242, 116 };
-inline constexpr QPointF gaugeTap { 184, 254 };
+// Where the gauge's pipe is welded onto the conduit's outer wall, the one point its readings are taken
+// at: the water standing over it is what the gauge shows.
+inline constexpr QPointF gaugeTap { 196, 254 };
 
 // The rotor's pit in the hall floor, the cover seat at its bottom, and the rotor at home in it; the
 // gaps beside the rotor are wide enough to show what passes through them.
@@ -118,8 +120,6 @@ std::vector<DialNumber> dialNumbers();
 QRectF limitValueBox();
 
 QPainterPath conduitPath();
-// Where the gauge's impulse line meets the conduit's outer wall, straight above the tap.
-QPointF gaugeJoint();
 QPainterPath outflowPath();
 // The outflow up to the outlet gate, where the water stands when the gate is shut, and on from it.
 QPainterPath outflowBeforeGate();

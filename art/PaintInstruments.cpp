@@ -29,14 +29,13 @@ void dialArc(QPainter& p, double radius, double from, double to)
 // welded onto the conduit's outer wall with a boss, and the wall stays whole under it.
 void impulsePipe(QPainter& p)
 {
-    const QPointF joint = gaugeJoint();
-    QPainterPath pipe(joint);
+    QPainterPath pipe(gaugeTap);
     pipe.lineTo(gaugeTap.x(), gaugeCentre.y());
     pipe.lineTo(gaugeCentre);
     p.strokePath(pipe, QPen(palette::outline, 4, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
     p.strokePath(pipe, QPen(palette::steel, 2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
     outlined(p, palette::steel, 1.5);
-    p.drawEllipse(joint, 3.5, 3.5);
+    p.drawEllipse(gaugeTap, 3.5, 3.5);
 }
 
 // Green around normal service, amber up to the cover's limit, red from there; the limit is marked

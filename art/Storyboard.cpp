@@ -29,9 +29,10 @@ constexpr double floodedTail = 16;
 // Unloaded by the trip while the whole flow still drives it, the runner races: it turns this much faster
 // than in service, yet under half a pole pitch a frame, so it still reads as turning forwards.
 constexpr double racing = 1.6;
-// Once the water driving it falls away the heavy runner loses no more than this share of its service
-// speed a frame: it coasts down over frames with the flow and never stops dead.
-constexpr double coastLoss = 0.25;
+// Once the water driving it falls away the heavy runner and rotor coast down at one even rate in both
+// runs, a sixth of their service speed a frame: from service they turn on for six frames, from racing
+// for ten, and never stop dead.
+constexpr double coastLoss = 1.0 / 6;
 
 double ramp(int n, int from, int to)
 {
@@ -50,7 +51,7 @@ template <class Drive> double spin(int first, int n, Drive drive)
 {
     double speed = 1;
     for (int k = first + 1; k <= n; ++k)
-        speed = std::max(drive(k), speed - coastLoss);
+        speed = std::max({ drive(k), speed - coastLoss, 0.0 });
     return speed;
 }
 
@@ -69,12 +70,24 @@ template <class Step> double travelled(int first, int n, Step step)
 // what the reservoir and the outlet gate make of it, nothing of the intake's.
 constexpr int emergencySteps = 7;
 
-// A gate partly lowered barely throttles the flow: what still passes falls with the square of how far
-// it is down, so only the last of its travel stops it.
+// A gate coming down throttles the flow all the way: what still passes falls evenly with how far it is
+// down, so every step of it is seen to tell.
 double passing(double intakeClosed)
 {
-    return 1 - intakeClosed * intakeClosed;
+    return 1 - intakeClosed;
 }
+
+// What the gauge reads of still water whose surface stands at `surface`, on the start picture's scale:
+// the reservoir's normal level over the tap reads the standing mark, and water below the tap reads none.
+double columnOver(double surface)
+{
+    const double full = layout::gaugeTap.y() - layout::normalLevel;
+    return pressure::standing * std::max(0.0, layout::gaugeTap.y() - surface) / full;
+}
+
+// Cut off from the reservoir, the conduit sinks at an even pace from the frame the gate comes down, in
+// `drainSteps` frames, to the water it comes to rest in.
+constexpr int drainSteps = 4;
 
 // Every frame the gauge stands over the cover's limit strains its bolts by as much as it is over, and
 // they snap one by one as the strain adds up: the same rule in both runs, so a higher reading, or one
@@ -130,17 +143,18 @@ double hallFlooding(int n, int failure, int burst)
 }
 
 // Once the cover has gone the water runs off freely, and water on the move loses head: from what it read
-// in the frame before, the gauge falls towards what the water's ways out leave it, `settled`, losing
-// most of the difference in each frame alike in both runs, so the burst is seen to relieve it at once;
-// and it eases on down as the intake gate throttles the flow, by as much in both runs, until the gate is
-// shut and it reads the column left standing over its tap (see shutIntake).
-constexpr double throttledOff = 0.04;
+// in the frame before, the gauge falls towards what the water's ways out leave it, `free`, losing most of
+// the difference in each frame alike in both runs, so the burst is seen to relieve it at once. From there
+// it eases down in even steps, as the intake gate throttles the flow and the water cut off behind it
+// sinks, to what the water left standing over its tap reads once it has come to rest, `rest`, in frame
+// `still`. The conduit is full until the gate is shut and then sinks no faster than the gauge eases, so
+// it never reads more than the water over its tap.
 constexpr double keptEachFrame = 0.15;
 
-double released(int n, int failure, double before, double settled, double intakeClosed)
+double released(int n, int failure, double before, double free, double rest, int still)
 {
-    return settled + (before - settled) * std::pow(keptEachFrame, n - failure + 1)
-        - throttledOff * (1 - passing(intakeClosed));
+    const double settled = std::lerp(free, rest, ramp(n, failure, still));
+    return settled + (before - settled) * std::pow(keptEachFrame, n - failure + 1);
 }
 
 // A red arrow shows the reservoir rising, as strong as the rise from the frame before.
@@ -175,23 +189,22 @@ Scene normal(int n)
 
 // After the cover has gone the protection lowers the intake gate: the jets die away with the water
 // the conduit brings, and once the gate is down the conduit, open through the pit, sinks to the water
-// it still stands in, what stood above running off; while it is even partly open the reservoir keeps
-// the conduit full.
-void shutIntake(Scene& s, int n, int from, int to, int drainTo)
+// it comes to rest in, `rest`, what stood above running off; while it is even partly open the reservoir
+// keeps the conduit full.
+void shutIntake(Scene& s, int n, int from, int to, double rest)
 {
     s.intakeClosed = ramp(n, from, to);
-    // Its water starts to run off in the frame the gate comes down.
-    s.conduitDrain = n >= to ? ramp(n, to - 1, drainTo) : 0;
+    // Its water starts to run off in the frame the gate comes down, and it reaches the water it rests
+    // in after even steps: as a share of its way down to the lower water, which it sinks to only where
+    // nothing holds it higher.
+    const double full = motion::conduitSurface(Scene {});
+    const double sunk = n >= to ? ramp(n, to - 1, to - 1 + drainSteps) : 0;
+    s.conduitDrain = sunk < 1 ? sunk * (rest - full) / (motion::tailLevel(s) - full) : 1;
     // The jets need the reservoir's head: they die away with the flow.
     s.spray *= passing(s.intakeClosed);
-    if (s.intakeClosed < 1)
-        return;
-    // Cut off from the reservoir, the gauge reads only the water left standing in the conduit over its
-    // tap, on the start picture's scale: the reservoir's normal head over the tap reads the standing mark.
-    // What is left can only ease it, never press it harder than the open pit let it.
-    const double full = layout::gaugeTap.y() - layout::normalLevel;
-    const double column = std::clamp((layout::gaugeTap.y() - motion::conduitSurface(s)) / full, 0.0, 1.0);
-    s.pressure = std::min(s.pressure, pressure::standing * column);
+    // Once the water has sunk below its tap the gauge reads nothing at all, the burst's last ebb with it.
+    if (columnOver(motion::conduitSurface(s)) <= 0)
+        s.pressure = 0;
 }
 
 // A flood standing at the open door's sill pours out over it, standing the higher over the sill the more
@@ -221,7 +234,7 @@ Scene coverEjection(int n)
     // flow loses, and the flood adds its rise of the reservoir on the standing scale.
     const auto reading = [](double headLevel) {
         const double rise = headLevel * (layout::normalLevel - layout::highLevel);
-        return pressure::running + pressure::standing * rise / (layout::gaugeTap.y() - layout::normalLevel);
+        return pressure::running + columnOver(layout::normalLevel - rise) - pressure::standing;
     };
     // The open outlet lets the water out through the runner as well as up the pit: with two ways out it
     // keeps a bar less head than behind the shut outlet, no less than the flood standing over the tap.
@@ -233,18 +246,15 @@ Scene coverEjection(int n)
     constexpr int failure = 17;
     constexpr int intakeTo = failure + emergencySteps;
     constexpr int burst = failure + 5;
-    constexpr int pitDry = intakeTo + 3;
+    constexpr int pitDry = intakeTo + drainSteps - 1;
     const auto level = [](int k) { return smooth(ramp(k, 8, risen)); };
     const auto intake = [](int k) { return ramp(k, failure, intakeTo); };
     // Cut off the grid by the trip, the runner races with the whole flow driving it; once the cover has
-    // gone its speed falls with the flow as the intake comes down, the flood draining back through it
-    // drives it slowly, and with the pit dry it coasts to rest.
-    constexpr double draining = 0.4;
+    // gone the intake coming down takes its drive away faster than it coasts, so it coasts down from its
+    // racing speed, at rest as the pit runs dry.
     const auto drive = [&](int k) {
         const double unloaded = std::lerp(1.0, racing, ramp(k, tripped - 1, tripped + 2));
-        if (k < failure)
-            return unloaded;
-        return std::max(unloaded * passing(intake(k)), k < pitDry ? draining : 0.0);
+        return unloaded * passing(intake(k));
     };
     const auto speed = [&](int k) { return spin(8, k, drive); };
     const auto flowStep = [](int k) { return std::lerp(normalFlowStep, tailFlowStep, ramp(k, 9, 18)); };
@@ -277,8 +287,10 @@ Scene coverEjection(int n)
     // The pressure follows the head, in the amber the frame before it passes the limit and plainly over
     // it when the first bolts go. Once the cover goes the water is free to leave through the pit, and it
     // falls under running water's mark.
-    s.pressure = s.coverOut > 0 ? released(n, failure, reading(level(failure - 1)), freePressure, intake(n))
-                                : reading(level(n));
+    // It ends cut off from the reservoir with the conduit drained down to the lower water, under its tap.
+    s.pressure = s.coverOut > 0
+        ? released(n, failure, reading(level(failure - 1)), freePressure, 0, intakeTo + drainSteps - 1)
+        : reading(level(n));
     // The protection cuts the unit off the grid as the first bolt snaps.
     s.power = s.boltsBroken > 0 ? 0 : 1;
     // The pit fills first, under the halves it pushes up off their seat; only once it is full, with the
@@ -288,7 +300,7 @@ Scene coverEjection(int n)
     s.sprayPhase = travelled(failure, n, [](int) { return tailSprayStep; });
     s.hallWater = hallFlooding(n, failure, burst) * (1 - ramp(n, intakeTo, intakeTo + 2));
     s.doorOpen = n >= burst;
-    shutIntake(s, n, failure, intakeTo, intakeTo + 2);
+    shutIntake(s, n, failure, intakeTo, motion::tailLevel(s));
     pourOut(s);
     return s;
 }
@@ -304,15 +316,15 @@ Scene rotorExit(int n)
     // shut gate all the water has one way out, up the pit: the surge spent, the water running up it carries the rotor
     // up, 47 … 52, clear of the pit's mouth; off the water it tips and drops back down its bore into its pit, onto the
     // cover's halves, 53 … 56. The protection's emergency close of the intake starts in 47, as in high water the frame
-    // after the cover goes, at the same pace: partly lowered, the gate barely throttles the water lifting the rotor,
-    // which gives out only with the gate nearly down in 52, and the gate is down in 53. The jets and the pressure die
-    // away with it. The flood rises up the shut door, which bursts in 51, and stays at the sill, as the shut outlet
-    // keeps it from draining. The stopped column rebounds between the gate and the reservoir: a sharp spike, then
-    // swings about the standing head, each smaller, the troughs as far under it as the peaks over it. Each swing takes
-    // about two frames up and two down, so the needle reads as swinging, not flickering. Every peak is plainly over the
-    // cover's limit, by about as much as the flood at its height: the first two cost it two bolts each, and the cover,
-    // held by none, strains up in its seat until the third, 45, bursts it; in 46 it goes, relieving the pressure at
-    // once, as in high water.
+    // after the cover goes, at the same pace: it throttles the flow in even steps, yet while it is even partly open the
+    // reservoir's head still drives the water lifting the rotor, which gives out only with the gate nearly down in 52,
+    // and the gate is down in 53. The jets and the pressure die away with it, evenly. The flood rises up the shut door,
+    // which bursts in 51, and stays at the sill, as the shut outlet keeps it from draining. The stopped column rebounds
+    // between the gate and the reservoir: a sharp spike, then swings about the standing head, each smaller, the troughs
+    // as far under it as the peaks over it. Each swing takes about two frames up and two down, so the needle reads as
+    // swinging, not flickering. Every peak is plainly over the cover's limit, by about as much as the flood at its
+    // height: the first two cost it two bolts each, and the cover, held by none, strains up in its seat until the
+    // third, 45, bursts it; in 46 it goes, relieving the pressure at once, as in high water.
     constexpr std::array surge { pressure::running, pressure::running, pressure::running, 0.64, 0.78, 0.5, 0.24, 0.46,
         0.76, 0.48, 0.3, 0.74 };
     // Behind the shut outlet the water is trapped. Once the cover has gone the surge is spent through the
@@ -358,7 +370,11 @@ Scene rotorExit(int n)
     };
     s.boltsBroken = boltsBroken(n, 34, seated);
     strainCover(s, n, failure);
-    s.pressure = s.coverOut > 0 ? released(n, failure, surge.back(), freePressure, intake(n)) : seated(n);
+    // The conduit ends standing in the flood held at the door's sill, which its tap is under.
+    const double flood = layout::floorY - layout::floodSill;
+    s.pressure = s.coverOut > 0
+        ? released(n, failure, surge.back(), freePressure, columnOver(flood), intakeTo + drainSteps - 1)
+        : seated(n);
     s.pitWater = pitFilling(n, failure);
     // The rotor rides up while the water trapped under it pushes, which the red arrows show: for as long
     // as the intake lets the reservoir's head in, and no further than its way's riding keys. It falls from
@@ -370,7 +386,7 @@ Scene rotorExit(int n)
     constexpr int burst = failure + 5;
     s.hallWater = hallFlooding(n, failure, burst);
     s.doorOpen = n >= burst;
-    shutIntake(s, n, failure, intakeTo, intakeTo + 3);
+    shutIntake(s, n, failure, intakeTo, flood);
     pourOut(s);
     return s;
 }

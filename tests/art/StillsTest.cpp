@@ -433,8 +433,9 @@ TEST(Stills, GaugeShowsItsScalesEndsAndReading)
         EXPECT_FALSE(stroker.createStroke(needle).intersects(plate)) << "the needle covers the reading in " << n;
     }
 }
-// The gauge's pipe ends on the conduit's outer wall in a boss; below it the wall and the conduit's inside
-// are seen whole, with no pipe drawn into them, full or drained.
+// The gauge's pipe ends on the conduit's outer wall in a boss, at the very point its readings are taken
+// at; below it the wall and the conduit's inside are seen whole, with no pipe drawn into them, full or
+// drained.
 TEST(Stills, GaugePipeEndsOnTheConduitsWall)
 {
     using namespace art::layout;
@@ -443,15 +444,20 @@ TEST(Stills, GaugePipeEndsOnTheConduitsWall)
     stroker.setWidth(conduitWidth - 3);
     stroker.setCapStyle(Qt::FlatCap);
     const QPainterPath inside = stroker.createStroke(conduitPath());
-    const QPointF joint = gaugeJoint();
-    EXPECT_LT(joint.y(), gaugeTap.y() - conduitWall) << "the pipe does not end on the wall";
+    QPainterPathStroker walled;
+    walled.setWidth(conduitWidth + 2 * conduitWall);
+    walled.setCapStyle(Qt::FlatCap);
+    const QPainterPath tube = walled.createStroke(conduitPath());
+    EXPECT_TRUE(tube.contains(gaugeTap + QPointF(0, 1))) << "the tap stands clear of the conduit";
+    EXPECT_FALSE(tube.contains(gaugeTap - QPointF(0, 1))) << "the tap is sunk into the conduit";
+    EXPECT_FALSE(inside.contains(gaugeTap + QPointF(0, conduitWall / 2))) << "the tap is not on the wall";
     for (const int n : { 0, 1, 68 }) {
         SCOPED_TRACE(n);
         const QImage frame = loadFrame(n);
-        EXPECT_TRUE(nearColour(frame.pixel(joint.toPoint()), art::palette::steel, 30))
-            << "no boss where it meets the wall";
+        EXPECT_TRUE(nearColour(frame.pixel(gaugeTap.toPoint()), art::palette::steel, 30))
+            << "no boss where the readings are taken";
         int pipe = 0;
-        for (int y = static_cast<int>(joint.y()) + 6; y <= static_cast<int>(gaugeTap.y()) + 4; ++y)
+        for (int y = static_cast<int>(gaugeTap.y()) + 4; y <= static_cast<int>(gaugeTap.y()) + 30; ++y)
             for (int x = static_cast<int>(gaugeTap.x()) - 1; x <= static_cast<int>(gaugeTap.x()) + 1; ++x)
                 if (inside.contains(QPointF(x + 0.5, y + 0.5)))
                     pipe += nearColour(frame.pixel(x, y), art::palette::steel, 30);

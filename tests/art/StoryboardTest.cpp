@@ -42,8 +42,8 @@ double turnInto(int n)
 } // namespace
 
 // The runner turns with the water through it: it never stops dead, but slows over frames as the flow
-// dies; it turns in every frame water is drawn running through it, and comes to rest within a few
-// frames of the flow stopping.
+// dies; it turns in every frame water is drawn running through it, and comes to rest within the few
+// frames its weight carries it on after the flow has stopped.
 TEST(Storyboard, RunnerSpinsDownWithTheFlowThroughIt)
 {
     const double normal = turnInto(2);
@@ -66,10 +66,32 @@ TEST(Storyboard, RunnerSpinsDownWithTheFlowThroughIt)
         }
         ASSERT_GT(stopped, 0) << "the flow through the runner never stops";
         ASSERT_GT(rest, 0) << "the runner never comes to rest";
-        EXPECT_LE(rest, stopped + 3) << "the runner turns on long after the flow has stopped";
+        EXPECT_LE(rest, stopped + 4) << "the runner turns on long after the flow has stopped";
         for (int n = rest; n <= last; ++n)
             EXPECT_EQ(turnInto(n), 0) << "the runner at rest turns again in " << n;
     }
+}
+
+// Once its drive goes, the heavy runner coasts down by one rule in both accidents: it loses speed at one
+// even rate, the same in both, and slowly enough to turn on for several frames.
+TEST(Storyboard, RunnerCoastsDownAlikeInBothRuns)
+{
+    const double normal = turnInto(2);
+    std::vector<double> rates;
+    for (const auto& [first, last] : { std::pair { 9, 33 }, std::pair { 34, 68 } }) {
+        SCOPED_TRACE(first);
+        double steepest = 0;
+        int slowing = 0;
+        for (int n = first; n <= last; ++n) {
+            const double loss = (n == first ? normal : turnInto(n - 1)) - turnInto(n);
+            steepest = std::max(steepest, loss / normal);
+            slowing += loss > 1e-9;
+        }
+        EXPECT_GE(slowing, 5) << "the runner runs down in a few frames";
+        EXPECT_LE(steepest, 0.2) << "the runner loses a fifth of its service speed or more in a frame";
+        rates.push_back(steepest);
+    }
+    EXPECT_NEAR(rates[0], rates[1], 1e-9) << "the two accidents slow the runner at different rates";
 }
 
 // Cut off the grid by the trip while the whole flow still drives it, the unloaded runner races: plainly
@@ -274,4 +296,37 @@ TEST(Storyboard, IntakeClosesAfterTheCoverGoesAtOnePace)
         closing.push_back(frames);
     }
     EXPECT_EQ(closing[0], closing[1]) << "the two accidents shut the intake at different paces";
+}
+
+// The intake gate throttles the flow all the way down, not only in its last step: in every frame it
+// comes on down, the flow in the conduit and the dying jets fall by one even step, and the gauge falls
+// by a step the reading plainly shows, no step much bigger than another.
+TEST(Storyboard, ClosingIntakeThrottlesInEvenSteps)
+{
+    for (const auto& [first, last] : { std::pair { 9, 33 }, std::pair { 34, 68 } }) {
+        SCOPED_TRACE(first);
+        std::vector<double> flow;
+        std::vector<double> jets;
+        std::vector<double> gauge;
+        for (int n = first + 1; n <= last; ++n) {
+            const art::Scene now = art::frameScene(n);
+            const art::Scene was = art::frameScene(n - 1);
+            if (was.intakeClosed <= 0 || now.intakeClosed <= was.intakeClosed)
+                continue;
+            flow.push_back(was.conduitFlow - now.conduitFlow);
+            if (now.spray < was.spray)
+                jets.push_back(was.spray - now.spray);
+            gauge.push_back(was.pressure - now.pressure);
+        }
+        ASSERT_GE(flow.size(), 3U) << "the gate is barely seen coming down";
+        ASSERT_GE(jets.size(), 3U) << "the jets are barely seen dying away";
+        for (const std::vector<double>* steps : { &flow, &jets }) {
+            const auto [least, most] = std::minmax_element(steps->begin(), steps->end());
+            EXPECT_GT(*least, 0.05) << "a step of the gate that barely throttles";
+            EXPECT_NEAR(*least, *most, 1e-9) << "the gate throttles unevenly";
+        }
+        const auto [least, most] = std::minmax_element(gauge.begin(), gauge.end());
+        EXPECT_GE(*least, 0.015) << "the gauge barely stirs as the gate comes down";
+        EXPECT_LE(*most, 2 * *least) << "the gauge falls unevenly as the gate comes down";
+    }
 }

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Frames, FlowMarks,
         MarksCase { "ConduitStillOnceTheIntakeIsShut", conduit, 24, 33, false },
         MarksCase { "OutflowHeldByGate2", outflow, 39, 68, false },
         MarksCase { "ConduitHeldByGate2UntilTheCoverGoes", conduit, 37, 45, false },
-        MarksCase { "ConduitRushingIntoThePitOnceTheCoverGoes", conduit, 47, 48, true },
+        MarksCase { "ConduitRushingIntoThePitOnceTheCoverGoes", conduit, 47, 47, true },
         MarksCase { "ConduitStillOnceTheIntakeIsShutAgain", conduit, 53, 68, false }),
     CaseName {});
 
@@ -200,10 +200,11 @@ TEST(Water, HousingWallsShowOverTheFloodInThePit)
 }
 
 // Water thrown out of the pit and the cover's halves fall onto the hall floor, not into it: the band of
-// concrete just under the floor is bare in every frame, beside the pit and Gate 2's slot.
+// concrete just under the floor is bare in every frame, beside the pit, Gate 2's slot and the gauge's pipe,
+// which runs down through it to the conduit.
 TEST(Water, NothingShowsThroughTheHallFloor)
 {
-    const std::vector<std::pair<int, int>> spans { { static_cast<int>(foundation.left()) + 2,
+    const std::vector<std::pair<int, int>> spans { { static_cast<int>(gaugeTap.x()) + 4,
                                                        static_cast<int>(pit.left()) - 2 },
         { static_cast<int>(pit.right()) + 2, static_cast<int>(gateX) - 4 },
         { static_cast<int>(gateX + gateWidth) + 4, static_cast<int>(foundation.right()) - 2 } };
@@ -476,6 +477,27 @@ TEST(Water, ConduitDrainsOnlyBehindTheShutIntake)
     EXPECT_GT(drained, 0);
 }
 
+// Cut off by the shut intake, the conduit sinks to the water it comes to rest in over plain steps, never
+// most of its way in one frame.
+TEST(Water, ShutConduitSinksInPlainSteps)
+{
+    const double full = art::motion::conduitSurface(art::Scene {});
+    for (const auto& [first, last] : { std::pair { 9, 33 }, std::pair { 34, 68 } }) {
+        SCOPED_TRACE(first);
+        const double way = art::motion::conduitSurface(art::frameScene(last)) - full;
+        ASSERT_GT(way, conduitWidth) << "the conduit never drains";
+        int steps = 0;
+        for (int n = first + 1; n <= last; ++n) {
+            SCOPED_TRACE(n);
+            const double fall
+                = art::motion::conduitSurface(art::frameScene(n)) - art::motion::conduitSurface(art::frameScene(n - 1));
+            steps += fall > 1;
+            EXPECT_LE(fall, 0.3 * way) << "the conduit sinks most of its way in one frame";
+        }
+        EXPECT_GE(steps, 3) << "the conduit drains in a step or two";
+    }
+}
+
 // The conduit shut off from the reservoir is open through the pit to the flood: once it has run off,
 // its water never stands higher than the water it runs out into.
 TEST(Water, ShutConduitStandsNoHigherThanTheFlood)
@@ -511,22 +533,26 @@ TEST(Water, GaugeRisesWithTheReservoir)
     EXPECT_GT(highest, 0) << "the reservoir never rises";
 }
 
-// Cut off from the reservoir, the gauge reads the water standing over its tap on the start picture's
-// scale, where the reservoir's normal head over it reads the start picture's reading.
+// Cut off from the reservoir, the gauge reads the water over its tap on the start picture's scale, where
+// the reservoir's normal head over it reads the start picture's reading: no more while that water still
+// runs off, which loses head, and just that once it stands still.
 TEST(Water, GaugeBehindTheShutIntakeReadsTheColumnOverItsTap)
 {
     const double perPixel = art::startScene().pressure / (gaugeTap.y() - normalLevel);
-    int read = 0;
+    int still = 0;
     for (int n = 0; n < art::frameCount; ++n) {
         const art::Scene s = art::frameScene(n);
         if (!s.conduitFull || s.intakeClosed < 1 || s.coverOut <= 0)
             continue;
         SCOPED_TRACE(n);
-        ++read;
         const double column = std::max(0.0, gaugeTap.y() - art::motion::conduitSurface(s));
-        EXPECT_NEAR(s.pressure, perPixel * column, 0.005);
+        EXPECT_LE(s.pressure, perPixel * column + 1e-9) << "the gauge reads more water than stands over its tap";
+        if (s.conduitDrain >= 1 && art::frameScene(n - 1).conduitDrain >= 1) {
+            ++still;
+            EXPECT_NEAR(s.pressure, perPixel * column, 0.005) << "the gauge misreads the water standing over its tap";
+        }
     }
-    EXPECT_GE(read, 4);
+    EXPECT_GE(still, 4);
 }
 
 // In high water the cover's halves are torn off first: the pit fills under them and spills into the
