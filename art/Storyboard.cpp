@@ -94,10 +94,14 @@ template <class Reading> int boltsBroken(int n, int first, Reading reading)
 // the frame before it goes, so it is seen to give way rather than to vanish from its seat.
 constexpr double unboltedLift = 10;
 
+// Bursting, the halves' inner ends lift by this many pixels: less than the rotor's underside lets them go on
+// up to once they break loose, so their tilt runs on the same way.
+constexpr double burstCrack = 6;
+
 void strainCover(Scene& s, int n, int failure)
 {
     s.coverLift = n < failure && s.boltsBroken == motion::boltCount ? unboltedLift : 0;
-    s.coverCrack = n == failure - 1 ? 8 : 0;
+    s.coverCrack = n == failure - 1 ? burstCrack : 0;
     s.coverOut = ramp(n, failure - 1, failure + 6);
 }
 

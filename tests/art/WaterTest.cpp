@@ -534,8 +534,10 @@ TEST(Water, GaugeBehindTheShutIntakeReadsTheColumnOverItsTap)
 // never spreads over the floor ahead of them.
 TEST(Water, HighWaterFloodsTheHallOnlyOnceTheHalvesHaveJammed)
 {
+    // Jammed as the full pit holds them, before it drains and lets them down.
     art::Scene gone = art::frameScene(33);
     gone.coverOut = 1;
+    gone.pitWater = 1;
     const auto jammed = art::motion::coverPoses(gone);
     int flooded = 0;
     for (int n = 9; n <= 33; ++n) {
