@@ -93,23 +93,28 @@ QPolygonF upArrow(double x, double bottom, double tip, double strength)
         { x + half, neck }, { x + half, bottom } };
 }
 
-// Up from the turbine through the opening the cover left and up the pit's wall past the jammed half;
-// the right one arches on over the hall floor. `reach` scales the arch, so a fan of them spreads.
+// Out of the opening the cover left, up under the rotor's side and up the gap between it and the stator,
+// out of the pit's mouth right beside the rotor, well in from the pit's wall: rising along the wall it read
+// as a leak in it. The right one arches on over the hall floor, well out from the pit. `reach` scales the
+// arch, so a fan of them spreads.
 QPainterPath jetPath(int side, double spray, double reach)
 {
-    const double gap = shaftX + side * (pit.width() / 2 - 6);
-    QPainterPath path({ shaftX + side * 30, throat.bottom() });
-    path.quadTo({ gap, throat.top() }, { gap, pit.bottom() - 12 });
+    const double gap = shaftX + side * (rotorHome.width() / 2 + 1.5);
+    const double beside = shaftX + side * 30;
+    const double under = rotorHome.bottom() + 6;
+    QPainterPath path({ beside, throat.bottom() });
+    path.lineTo(beside, under);
+    path.quadTo({ gap, under }, { gap, rotorHome.bottom() });
     // The left one wells up its gap only to the pit's mouth, under the gauge and the cover's name
     // standing over it, where it runs off into the flood.
     if (side < 0) {
         path.lineTo(gap, floorY + 6);
         return path;
     }
-    const double across = (6 + 16 * spray) * reach;
-    const double rise = (26 + 54 * spray) * reach;
+    const double across = (32 + 28 * spray) * reach;
+    const double rise = (26 + 26 * spray) * reach;
     path.lineTo(gap, floorY);
-    path.quadTo({ gap + 0.3 * across, floorY - 2 * rise }, { gap + across, floorY });
+    path.quadTo({ gap + 0.6 * across, floorY - 2 * rise }, { gap + across, floorY });
     return path;
 }
 

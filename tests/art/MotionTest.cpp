@@ -398,6 +398,43 @@ TEST(Motion, JetsLeaveThePitClearOfTheLandedHalves)
     EXPECT_GT(looked, 0);
 }
 
+// The jets are the turbine's water let up where the cover was: each starts in the opening under the seat,
+// and leaves the pit's mouth right beside the rotor, well in from the pit's wall, where rising it read as a
+// leak in the wall; the one over the floor comes down on the hall floor, beyond the pit.
+TEST(Motion, JetsRiseOutOfTheOpeningBesideTheRotor)
+{
+    using namespace art::layout;
+    int looked = 0;
+    for (int n = 0; n < art::frameCount; ++n) {
+        const art::Scene s = art::frameScene(n);
+        SCOPED_TRACE(n);
+        const std::vector<art::motion::Stream> jets = art::motion::jets(s);
+        for (const art::motion::Stream& jet : jets) {
+            ++looked;
+            const QPointF from = jet.path.pointAtPercent(0);
+            EXPECT_TRUE(from.x() > throat.left() && from.x() < throat.right() && from.y() >= coverSeat.top())
+                << "a jet starts at " << from.x() << ", " << from.y() << ", outside the opening";
+            // Where it comes up to the pit's mouth; the low ones well up only that far.
+            double t = 0;
+            while (t < 1 && jet.path.pointAtPercent(t).y() > floorY + 6)
+                t = std::min(1.0, t + 0.001);
+            const double x = jet.path.pointAtPercent(t).x();
+            const double side = x < shaftX ? rotorHome.left() : rotorHome.right();
+            EXPECT_LE(std::abs(x - side), 4) << "a jet leaves the pit at " << x << ", away from the rotor";
+            EXPECT_GE(std::min(x - pit.left(), pit.right() - x), jet.width / 2 + 8)
+                << "a jet leaves the pit at " << x << ", along its wall";
+        }
+        if (jets.empty())
+            continue;
+        const auto farthest = std::max_element(jets.begin(), jets.end(),
+            [](const auto& a, const auto& b) { return a.path.boundingRect().right() < b.path.boundingRect().right(); });
+        const QPointF end = farthest->path.pointAtPercent(1);
+        EXPECT_TRUE(end.y() <= floorY && end.x() > pit.right() + 2)
+            << "the farthest jet comes down at " << end.x() << ", " << end.y() << ", not on the hall floor";
+    }
+    EXPECT_GT(looked, 0) << "no picture plays a jet";
+}
+
 // Torn off their seat, the cover's halves never show over the generator's stator or the housing's walls,
 // nor pass behind them: inside those, every pixel looks as it does with the halves still seated, but
 // where the rotor or a tag's leader lies.
