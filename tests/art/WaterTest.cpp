@@ -530,7 +530,7 @@ TEST(Water, GaugeBehindTheShutIntakeReadsTheColumnOverItsTap)
 }
 
 // In high water the cover's halves are torn off first: the pit fills under them and spills into the
-// hall only once they have jammed under the stator, out of the water's way up the gaps, so the water
+// hall only once they have jammed against the rotor, out of the water's way up the gaps, so the water
 // never spreads over the floor ahead of them.
 TEST(Water, HighWaterFloodsTheHallOnlyOnceTheHalvesHaveJammed)
 {
