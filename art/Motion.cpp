@@ -20,15 +20,18 @@ using namespace layout;
 namespace {
 
 // Where the left half is at each seventh of its way, the right one its mirror image across the shaft; the
-// runs key the way to whole sevenths, one a frame. The generator stands right over the cover, so the
-// halves torn off their seat can go no further than the room under it: each is lifted whole off the
-// seat up to the stator's underside, then tips its outer end up into the gap between the stator and the pit's wall,
-// where the water rushes past it, until it jams there, tilted, its top against the stator's underside and its foot on
-// the seat's lip by the opening. Jammed at the sides, it leaves the rotor's way up free.
+// runs key the way to whole sevenths, one a frame. Burst open at its middle, the cover's halves are thrown
+// up and apart the way the water pushes, their inner ends leading, out to the pit's walls over two steps,
+// the outer end against the wall. With the rotor lifted away a half goes on up, lifted whole, until its
+// top jams under the stator's inner corner.
 // Its tilt runs one way all along, from the burst at its middle on to the jam, so no frame shows it flat
-// between two tilted ones.
-constexpr std::array<Pose, 8> coverFlight { { { 271, 293, 0 }, { 267, 283, 3 }, { 262, 277, 9 }, { 255.4, 279.1, 26 },
-    { 255.4, 279.1, 26 }, { 255.4, 279.1, 26 }, { 255.4, 279.1, 26 }, { 255.4, 279.1, 26 } } };
+// between two tilted ones, and it stays clear of the shaft and of the rotor's way up between the stators.
+constexpr std::array<Pose, 8> coverFlight { { { 271, 293, 0 }, { 260.5, 279.1, -9.5 }, { 255.5, 275.5, -12 },
+    { 255.5, 273.6, -14 }, { 255.5, 273.6, -14 }, { 255.5, 273.6, -14 }, { 255.5, 273.6, -14 },
+    { 255.5, 273.6, -14 } } };
+// The rotor at home stops a half's inner end at its underside right over it, its foot on the pit's floor, as
+// it is at the first key: it gets no higher, only on out to the wall.
+constexpr double underRotorKey = 1;
 
 // Where the left half comes to lie once nothing holds it up any more, the right one its mirror image: flat
 // on the pit's floor, the seat's lip it came off, its outer end by the wall and clear under the stator, its
@@ -90,23 +93,28 @@ QPolygonF upArrow(double x, double bottom, double tip, double strength)
         { x + half, neck }, { x + half, bottom } };
 }
 
-// Up from the turbine through the opening the cover left and up the pit's wall past the jammed half;
-// the right one arches on over the hall floor. `reach` scales the arch, so a fan of them spreads.
+// Out of the opening the cover left, up under the rotor's side and up the gap between it and the stator,
+// out of the pit's mouth right beside the rotor, well in from the pit's wall: rising along the wall it read
+// as a leak in it. The right one arches on over the hall floor, well out from the pit. `reach` scales the
+// arch, so a fan of them spreads.
 QPainterPath jetPath(int side, double spray, double reach)
 {
-    const double gap = shaftX + side * (pit.width() / 2 - 6);
-    QPainterPath path({ shaftX + side * 30, throat.bottom() });
-    path.quadTo({ gap, throat.top() }, { gap, pit.bottom() - 12 });
+    const double gap = shaftX + side * (rotorHome.width() / 2 + 1.5);
+    const double beside = shaftX + side * 30;
+    const double under = rotorHome.bottom() + 6;
+    QPainterPath path({ beside, throat.bottom() });
+    path.lineTo(beside, under);
+    path.quadTo({ gap, under }, { gap, rotorHome.bottom() });
     // The left one wells up its gap only to the pit's mouth, under the gauge and the cover's name
     // standing over it, where it runs off into the flood.
     if (side < 0) {
         path.lineTo(gap, floorY + 6);
         return path;
     }
-    const double across = (6 + 16 * spray) * reach;
-    const double rise = (26 + 54 * spray) * reach;
+    const double across = (32 + 28 * spray) * reach;
+    const double rise = (26 + 26 * spray) * reach;
     path.lineTo(gap, floorY);
-    path.quadTo({ gap + 0.3 * across, floorY - 2 * rise }, { gap + across, floorY });
+    path.quadTo({ gap + 0.6 * across, floorY - 2 * rise }, { gap + across, floorY });
     return path;
 }
 
@@ -238,9 +246,17 @@ std::array<Pose, 2> coverPoses(const Scene& s)
     const double turn = std::asin(crack / coverLength) * 180 / std::numbers::pi;
     // Once the rotor falls, the water that held the halves jammed falls away with it, and they drop flat
     // onto the floor beside the opening, ready under it before it lands.
-    const double falling
+    // Where the rotor stays at home, they sink as the pit drains under them instead.
+    const double rotorFalls
         = std::clamp((s.rotorOut * static_cast<double>(rotorFlight.size() - 1) - ridingKeys) / 2, 0.0, 1.0);
-    const Pose jammed = poseAt(coverFlight, s.coverOut);
+    const double falling = std::max(rotorFalls, s.coverOut >= 1 ? 1 - s.pitWater : 0.0);
+    Pose jammed = poseAt(coverFlight, s.coverOut);
+    if (s.rotorOut <= 0) {
+        const Pose stopped
+            = poseAt(coverFlight, std::min(s.coverOut, underRotorKey / static_cast<double>(coverFlight.size() - 1)));
+        jammed.y = stopped.y;
+        jammed.angle = stopped.angle;
+    }
     const Pose left { std::lerp(jammed.x, halfDown.x, falling), std::lerp(jammed.y, halfDown.y, falling),
         std::lerp(jammed.angle, halfDown.angle, falling) };
     std::array poses { left, Pose { 2 * shaftX - left.x, left.y, -left.angle } };

@@ -52,7 +52,7 @@ double stumpTop();
 
 // The two halves of the cover.
 std::array<Pose, 2> coverPoses(const Scene& s);
-// The halves close round the shaft, and each fits tilted in the room under the stator beside it.
+// The halves close about the shaft, and each fits tilted in the room under the rotor beside it.
 inline constexpr double coverLength = 48;
 inline constexpr double coverThickness = 10;
 QPolygonF coverHalf(const Pose& pose);

@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 
 namespace art::paint {
@@ -69,9 +70,13 @@ void levelArrow(QPainter& p, const QPolygonF& arrow)
 
 void snappedBolt(QPainter& p, const QPointF& at)
 {
-    p.setPen(QPen(palette::pressureArrow, 2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(at + QPointF(-3, -3), at + QPointF(3, 3));
-    p.drawLine(at + QPointF(3, -3), at + QPointF(-3, 3));
+    // Bold, on a light rim as the red arrows are, so it stands out on the yellow cover as on the key's white.
+    QPainterPath cross(at + QPointF(-4, -4));
+    cross.lineTo(at + QPointF(4, 4));
+    cross.moveTo(at + QPointF(4, -4));
+    cross.lineTo(at + QPointF(-4, 4));
+    p.strokePath(cross, QPen(Qt::white, 5.5, Qt::SolidLine, Qt::RoundCap));
+    p.strokePath(cross, QPen(palette::pressureArrow, 3, Qt::SolidLine, Qt::RoundCap));
 }
 
 void flowMarks(QPainter& p, const QPainterPath& path, double phase, double strength)

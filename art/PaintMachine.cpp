@@ -46,15 +46,15 @@ void coverHalf(QPainter& p, const motion::Pose& pose)
     p.restore();
 }
 
-// A whole bolt holds the cover down with its head on top; a snapped one is a red break, so the
-// cover's hold can be counted.
+// A whole bolt holds the cover down with its head on top; a snapped one is a red break across it, so the
+// cover's hold can be counted, low enough that the rotor right over the bursting cover hides none of it.
 void bolts(QPainter& p, const Scene& s)
 {
     const std::array at = motion::boltsAt(s);
     for (int i = 0; i < motion::boltCount; ++i) {
         const QPointF bolt = at[static_cast<std::size_t>(i)];
         if (i < s.boltsBroken) {
-            snappedBolt(p, bolt + QPointF(0, -6));
+            snappedBolt(p, bolt + QPointF(0, -2));
         } else {
             outlined(p, palette::outline, 1);
             p.drawRect(QRectF(bolt.x() - 1, bolt.y() - 8, 2, 12));

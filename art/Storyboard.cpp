@@ -107,10 +107,14 @@ template <class Reading> int boltsBroken(int n, int first, Reading reading)
 // the frame before it goes, so it is seen to give way rather than to vanish from its seat.
 constexpr double unboltedLift = 10;
 
+// Bursting, the halves' inner ends lift by this many pixels: less than the rotor's underside lets them go on
+// up to once they break loose, so their tilt runs on the same way.
+constexpr double burstCrack = 6;
+
 void strainCover(Scene& s, int n, int failure)
 {
     s.coverLift = n < failure && s.boltsBroken == motion::boltCount ? unboltedLift : 0;
-    s.coverCrack = n == failure - 1 ? 8 : 0;
+    s.coverCrack = n == failure - 1 ? burstCrack : 0;
     s.coverOut = ramp(n, failure - 1, failure + 6);
 }
 
@@ -225,11 +229,12 @@ Scene coverEjection(int n)
     // turbine follows it up, past the cover's limit in 13, and the strain snaps two bolts in 14 and the
     // other two in 15. The first to snap trip the unit's protection, which cuts it off the grid; the gauge
     // rises with the flood alone, the cover bursts in 16 and goes in 17. The protection's emergency close of the intake
-    // starts in 18; the burst up the pit pushes the halves up under the stator, where they jam, the jets
+    // starts in 18; the burst up the pit throws the halves up against the rotor's underside, where they jam, the jets
     // follow, dying away as the gate comes down, and the pit's water spills into the hall, rising up the
     // shut door until it bursts in 22. The gate is down in 24. The outlet gate stays open, so the water
     // runs away through the runner and the outflow into the lower water, and the flood drains back the
-    // same way, 24 … 27: the hall first, then the pit, and the conduit with them.
+    // same way, 24 … 27: the hall first, then the pit, the halves sinking with its water onto its floor, and
+    // the conduit with them.
     // The gauge reads the column of water over its tap: running, it reads the normal column less what the
     // flow loses, and the flood adds its rise of the reservoir on the standing scale.
     const auto reading = [](double headLevel) {
@@ -294,7 +299,7 @@ Scene coverEjection(int n)
     // The protection cuts the unit off the grid as the first bolt snaps.
     s.power = s.boltsBroken > 0 ? 0 : 1;
     // The pit fills first, under the halves it pushes up off their seat; only once it is full, with the
-    // halves jammed under the stator, does the water spill over into the hall.
+    // halves jammed against the rotor's underside, does the water spill over into the hall.
     s.pitWater = pitFilling(n, failure) * (1 - ramp(n, pitDry - 2, pitDry));
     s.spray = jetting(n, failure);
     s.sprayPhase = travelled(failure, n, [](int) { return tailSprayStep; });

@@ -224,9 +224,9 @@ TEST(Motion, CoverHalvesRiseWholeNeverHingedAtAnEnd)
     EXPECT_GT(rising, 0);
 }
 
-// From the burst at its middle to its jam, a half turns one way only and by no great leap at once: tilted
-// back and forth, or lying nearly still and then flung over in one frame, it reads as flickering rather
-// than as one motion.
+// From the burst at its middle to its jam, a half turns one way only and by no great leap at once: the way
+// the water pushes, its inner end leading upwards. Tilted back and forth, shown flat between two tilts, or
+// lying nearly still and then flung over in one frame, it reads as flickering rather than as one motion.
 TEST(Motion, CoverHalvesTurnOneWayOnly)
 {
     constexpr double mostTurn = 20;
@@ -235,51 +235,101 @@ TEST(Motion, CoverHalvesTurnOneWayOnly)
         while (art::frameScene(n).coverCrack <= 0)
             ++n;
         double was = art::motion::coverPoses(art::frameScene(n)).front().angle;
+        EXPECT_LT(was, 0) << "the left half's inner end does not lead upwards at the burst";
         for (++n; art::frameScene(n - 1).coverOut < 1; ++n) {
             SCOPED_TRACE(n);
             const double now = art::motion::coverPoses(art::frameScene(n)).front().angle;
-            EXPECT_GE(now, was) << "the left half turns back";
-            EXPECT_LE(now - was, mostTurn) << "the left half is flung over";
+            EXPECT_LE(now, was) << "the left half turns back";
+            EXPECT_GE(now - was, -mostTurn) << "the left half is flung over";
             was = now;
         }
     }
 }
 
-// A torn-off half is steel and the generator stands over it: in high water, where the rotor stays and the
-// water goes on rushing up the pit, it comes to rest in the room under the stator, tilted, its outer end
-// tipped up plainly higher than its inner one, its top against the stator's underside and never into it,
-// inside the pit's walls, and on nothing lower than the pit's floor but over the opening.
-TEST(Motion, CoverHalvesJamTiltedUnderTheStator)
+// Thrown up, a torn-off half comes to a stop against steel, its inner end plainly higher than its outer one:
+// in high water against the underside of the rotor at home, in standing water, the rotor lifted away,
+// under the stator. It touches that steel and never runs into it, nor into the shaft, stays inside the pit's
+// walls and sinks nowhere below the pit's floor but over the opening.
+TEST(Motion, CoverHalvesJamInnerEndsUpAgainstSteel)
 {
     using namespace art::layout;
-    const std::vector<QRectF> stator = statorBlocks();
-    const auto halves = art::motion::coverPoses(art::frameScene(33));
-    for (std::size_t i = 0; i < halves.size(); ++i) {
-        SCOPED_TRACE(i);
-        const QPolygonF half = art::motion::coverHalf(halves[i]);
-        const QRectF block = stator[i];
-        const double outward = i == 0 ? -1 : 1;
-        const double a = halves[i].angle * std::numbers::pi / 180;
-        const double outerRise = -outward * art::motion::coverLength * std::sin(a);
-        EXPECT_GE(outerRise, 15) << "the half does not tip its outer end up";
-        QPainterPath steel;
-        steel.addRect(block);
-        QPainterPath body;
-        body.addPolygon(half);
-        body.closeSubpath();
-        EXPECT_FALSE(body.intersects(steel)) << "the half runs into the stator";
-        QPainterPath reach;
-        reach.addRect(block.adjusted(-1.5, -1.5, 1.5, 1.5));
-        EXPECT_TRUE(body.intersects(reach)) << "the half stops short of the stator";
-        const QRectF box = half.boundingRect();
-        EXPECT_GE(box.left(), pit.left() + 2) << "the half lies in the pit's wall";
-        EXPECT_LE(box.right(), pit.right() - 2) << "the half lies in the pit's wall";
-        for (const QPointF& corner : half) {
-            const bool overOpening = corner.x() > throat.left() && corner.x() < throat.right();
-            EXPECT_TRUE(overOpening || corner.y() <= pit.bottom() + 0.5)
-                << "a corner sinks into the seat at " << corner.x() << ", " << corner.y();
+    for (const int n : { 23, 50 }) {
+        SCOPED_TRACE(n);
+        const art::Scene s = art::frameScene(n);
+        QPainterPath steel = housing();
+        steel.addPolygon(art::motion::rotorOutline(s));
+        steel.addPolygon(art::motion::shaftOutline(s));
+        const auto halves = art::motion::coverPoses(s);
+        for (std::size_t i = 0; i < halves.size(); ++i) {
+            SCOPED_TRACE(i);
+            const QPolygonF outline = art::motion::coverHalf(halves[i]);
+            const double inward = i == 0 ? 1 : -1;
+            const double a = halves[i].angle * std::numbers::pi / 180;
+            const double innerRise = -inward * art::motion::coverLength * std::sin(a);
+            EXPECT_GE(innerRise, 6) << "the half does not lift its inner end";
+            QPainterPath body;
+            body.addPolygon(outline);
+            body.closeSubpath();
+            EXPECT_FALSE(body.intersects(steel)) << "the half runs into steel";
+            // Over its top face, from well in off its outer end, which may stand against the pit's wall.
+            const double half = art::motion::coverLength / 2;
+            const double top = -art::motion::coverThickness / 2;
+            QPainterPath over;
+            over.addPolygon(QTransform()
+                                .translate(halves[i].x, halves[i].y)
+                                .rotate(halves[i].angle)
+                                .map(QPolygonF(QRectF(QPointF(i == 0 ? 6 - half : -half, top - 1.5),
+                                    QPointF(i == 0 ? half : half - 6, top)))));
+            EXPECT_TRUE(over.intersects(steel)) << "nothing stops the half's top";
+            const QRectF box = outline.boundingRect();
+            EXPECT_GE(box.left(), pit.left() + 2) << "the half lies in the pit's wall";
+            EXPECT_LE(box.right(), pit.right() - 2) << "the half lies in the pit's wall";
+            for (const QPointF& corner : outline) {
+                const bool overOpening = corner.x() > throat.left() && corner.x() < throat.right();
+                EXPECT_TRUE(overOpening || corner.y() <= pit.bottom() + 0.5)
+                    << "a corner sinks into the seat at " << corner.x() << ", " << corner.y();
+            }
         }
     }
+}
+
+// In high water the rotor stays at home on its whole shaft, and once the pit drains nothing holds the halves
+// up: they sink with its water, seen on their way down, and lie flat on the pit's floor, clear of the rotor
+// and the shaft, and still, through the loop that goes on to the run's end.
+TEST(Motion, HighWaterHalvesSinkFlatWithThePitsWaterAndLieStill)
+{
+    using namespace art::layout;
+    const double jammed = std::abs(art::motion::coverPoses(art::frameScene(23))[0].angle);
+    const auto atRest = art::motion::coverPoses(art::frameScene(33));
+    bool seenSinking = false;
+    int dry = 0;
+    for (int n = 17; n <= 33; ++n) {
+        SCOPED_TRACE(n);
+        const art::Scene s = art::frameScene(n);
+        EXPECT_EQ(s.rotorOut, 0) << "the rotor leaves its pit in high water";
+        const auto halves = art::motion::coverPoses(s);
+        const double tilt = std::abs(halves[0].angle);
+        if (s.coverOut >= 1 && s.pitWater > 0 && s.pitWater < 1)
+            seenSinking = seenSinking || (tilt > 0.5 && tilt < jammed - 0.5);
+        if (s.pitWater > 0)
+            continue;
+        ++dry;
+        QPainterPath steel;
+        steel.addPolygon(art::motion::rotorOutline(s));
+        steel.addPolygon(art::motion::shaftOutline(s));
+        for (std::size_t i = 0; i < halves.size(); ++i) {
+            SCOPED_TRACE(i);
+            const QPolygonF half = art::motion::coverHalf(halves[i]);
+            EXPECT_NEAR(halves[i].angle, 0, 0.5) << "the half does not lie flat";
+            EXPECT_NEAR(half.boundingRect().bottom(), pit.bottom(), 0.5) << "the half is not down on the floor";
+            EXPECT_EQ(QPointF(halves[i].x, halves[i].y), QPointF(atRest[i].x, atRest[i].y)) << "the half still moves";
+            QPainterPath body;
+            body.addPolygon(half);
+            EXPECT_FALSE(body.intersects(steel)) << "the half lies in the rotor or its shaft";
+        }
+    }
+    EXPECT_TRUE(seenSinking) << "the halves drop from their jam to the floor in one frame";
+    EXPECT_GT(dry, 0) << "the pit never drains";
 }
 
 // Once the rotor falls, nothing holds the halves up any more: they lie flat on the pit's floor each side of
@@ -346,6 +396,43 @@ TEST(Motion, JetsLeaveThePitClearOfTheLandedHalves)
             }
     }
     EXPECT_GT(looked, 0);
+}
+
+// The jets are the turbine's water let up where the cover was: each starts in the opening under the seat,
+// and leaves the pit's mouth right beside the rotor, well in from the pit's wall, where rising it read as a
+// leak in the wall; the one over the floor comes down on the hall floor, beyond the pit.
+TEST(Motion, JetsRiseOutOfTheOpeningBesideTheRotor)
+{
+    using namespace art::layout;
+    int looked = 0;
+    for (int n = 0; n < art::frameCount; ++n) {
+        const art::Scene s = art::frameScene(n);
+        SCOPED_TRACE(n);
+        const std::vector<art::motion::Stream> jets = art::motion::jets(s);
+        for (const art::motion::Stream& jet : jets) {
+            ++looked;
+            const QPointF from = jet.path.pointAtPercent(0);
+            EXPECT_TRUE(from.x() > throat.left() && from.x() < throat.right() && from.y() >= coverSeat.top())
+                << "a jet starts at " << from.x() << ", " << from.y() << ", outside the opening";
+            // Where it comes up to the pit's mouth; the low ones well up only that far.
+            double t = 0;
+            while (t < 1 && jet.path.pointAtPercent(t).y() > floorY + 6)
+                t = std::min(1.0, t + 0.001);
+            const double x = jet.path.pointAtPercent(t).x();
+            const double side = x < shaftX ? rotorHome.left() : rotorHome.right();
+            EXPECT_LE(std::abs(x - side), 4) << "a jet leaves the pit at " << x << ", away from the rotor";
+            EXPECT_GE(std::min(x - pit.left(), pit.right() - x), jet.width / 2 + 8)
+                << "a jet leaves the pit at " << x << ", along its wall";
+        }
+        if (jets.empty())
+            continue;
+        const auto farthest = std::max_element(jets.begin(), jets.end(),
+            [](const auto& a, const auto& b) { return a.path.boundingRect().right() < b.path.boundingRect().right(); });
+        const QPointF end = farthest->path.pointAtPercent(1);
+        EXPECT_TRUE(end.y() <= floorY && end.x() > pit.right() + 2)
+            << "the farthest jet comes down at " << end.x() << ", " << end.y() << ", not on the hall floor";
+    }
+    EXPECT_GT(looked, 0) << "no picture plays a jet";
 }
 
 // Torn off their seat, the cover's halves never show over the generator's stator or the housing's walls,

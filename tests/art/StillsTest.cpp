@@ -732,3 +732,56 @@ TEST(Pictures, GaugeStandsClearOfTheArch)
         EXPECT_GE(rim.y(), archUnderside(rim.x()) + 3) << "the dial touches the arch at " << degree << " degrees";
     }
 }
+
+namespace {
+
+// Strong red and near-white pixels in a box of the picture.
+struct Marks {
+    int red = 0;
+    int light = 0;
+};
+
+Marks marksIn(const QImage& frame, const QRect& box)
+{
+    Marks found;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QRgb pixel = frame.pixel(x, y);
+            found.red += nearColour(pixel, art::palette::pressureArrow, 40);
+            found.light += std::min({ qRed(pixel), qGreen(pixel), qBlue(pixel) }) >= 225;
+        }
+    return found;
+}
+
+} // namespace
+
+// A snapped bolt's cross is plainly seen on the yellow cover: bold red on a light rim, and as bold as the
+// key's own «лопнул болт» swatch, so the two read as one mark.
+TEST(Pictures, SnappedBoltsStandOutAsTheKeysMark)
+{
+    const QRectF key = art::layout::legend;
+    // The key's last row, under the red arrow of the row above it.
+    const Marks swatch = marksIn(loadFrame(1),
+        QRect(QPoint(static_cast<int>(key.left()) + 1, static_cast<int>(key.bottom()) - 13),
+            QPoint(static_cast<int>(key.left()) + 15, static_cast<int>(key.bottom()) - 1)));
+    EXPECT_GE(swatch.red, 30) << "the key's cross is thin";
+    int seen = 0;
+    for (int n = 0; n < art::frameCount; ++n) {
+        const art::Scene s = art::frameScene(n);
+        if (s.coverOut > 0 || s.boltsBroken == 0)
+            continue;
+        SCOPED_TRACE(n);
+        const QImage frame = loadFrame(n);
+        const auto bolts = art::motion::boltsAt(s);
+        for (int i = 0; i < s.boltsBroken; ++i) {
+            SCOPED_TRACE(i);
+            ++seen;
+            const QPoint at = bolts[static_cast<std::size_t>(i)].toPoint();
+            const Marks cross = marksIn(frame, QRect(at - QPoint(8, 8), at + QPoint(8, 8)));
+            EXPECT_GE(cross.red, swatch.red * 3 / 4) << "the cross is thinner than the key's";
+            EXPECT_LE(cross.red, swatch.red * 5 / 4) << "the cross is bolder than the key's";
+            EXPECT_GE(cross.light, 12) << "the cross has no light rim";
+        }
+    }
+    EXPECT_GT(seen, 0) << "no bolt ever snaps";
+}

@@ -556,12 +556,14 @@ TEST(Water, GaugeBehindTheShutIntakeReadsTheColumnOverItsTap)
 }
 
 // In high water the cover's halves are torn off first: the pit fills under them and spills into the
-// hall only once they have jammed under the stator, out of the water's way up the gaps, so the water
+// hall only once they have jammed against the rotor, out of the water's way up the gaps, so the water
 // never spreads over the floor ahead of them.
 TEST(Water, HighWaterFloodsTheHallOnlyOnceTheHalvesHaveJammed)
 {
+    // Jammed as the full pit holds them, before it drains and lets them down.
     art::Scene gone = art::frameScene(33);
     gone.coverOut = 1;
+    gone.pitWater = 1;
     const auto jammed = art::motion::coverPoses(gone);
     int flooded = 0;
     for (int n = 9; n <= 33; ++n) {
