@@ -69,7 +69,7 @@ Tag rotorTag(const Scene& s, const QPointF& top)
     QPainterPath rotor;
     rotor.addPolygon(outline);
     if (!motion::column(s).isEmpty() || rotor.intersects(tagCard(tag).adjusted(-4, -4, 4, 4)))
-        tag.centre = { 398, 256 };
+        tag.centre = { 398, 252 };
     QPainterPath solid;
     solid.addRect(QRectF(QPointF(pit.right() + 1, floorY), QPointF(gateX, floorY + 7)));
     solid.addRect(QRectF(QPointF(pit.right() - 4, floorY + 3), QPointF(pit.right() - 2, floorY + 5)));
@@ -93,7 +93,10 @@ Tag rotorTag(const Scene& s, const QPointF& top)
     std::stable_sort(along.begin(), along.end(), [&](const QPointF& a, const QPointF& b) {
         return QLineF(a, tag.centre).length() < QLineF(b, tag.centre).length();
     });
-    tag.anchor = along.front();
+    // Low in its pit, just lifted, the rotor can only be reached over the stator's top: its corner up towards
+    // the card, where the leader crosses the least of it.
+    tag.anchor = *std::min_element(
+        along.begin(), along.end(), [](const QPointF& a, const QPointF& b) { return a.y() - a.x() < b.y() - b.x(); });
     for (const QPointF& at : along)
         if (!covered({ tag.text, tag.part, at, tag.centre }).intersects(solid)) {
             tag.anchor = at;
