@@ -216,7 +216,7 @@ TEST(Rotors, RedArrowsPushRightUnderTheRisingRotor)
 }
 
 // Steel never passes through steel: however the rotor flies and wherever it comes to rest, its body
-// keeps out of the stator, the pit's walls and the floor round it, the shaft it left standing, the
+// keeps out of the stator, the pit's walls and the floor around it, the shaft it left standing, the
 // cover's halves and the outlet gate with the rails it runs in; touching them is all it may do.
 TEST(Rotors, NeverPassThroughSteel)
 {

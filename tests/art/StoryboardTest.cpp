@@ -235,7 +235,7 @@ TEST(Storyboard, RotorRisesOnlyWhilePushed)
         const bool pushed = !art::motion::pressureArrows(now).empty() && now.rotorOut > 0;
         pushedOnce = pushedOnce || pushed;
         left = left || (pushedOnce && !pushed);
-        // Tipping over a corner on the floor, it may only round off that corner's height.
+        // Tipping over a corner on the floor, its lowest point stays put, to within what arithmetic loses.
         if (art::motion::rotorRect(now).bottom() < art::motion::rotorRect(was).bottom() - 1e-9) {
             EXPECT_TRUE(pushed) << "the rotor rises with nothing pushing it";
         }
