@@ -37,24 +37,39 @@ constexpr double underRotorKey = 1;
 // on the pit's floor, the seat's lip it came off, its outer end by the wall and clear under the stator, its
 // inner end reaching out over the opening far enough to bear the rotor's edge.
 constexpr Pose halfDown { 258, pit.bottom() - coverThickness / 2, 0 };
-// The rotor fallen back lies on the halves; the stump of its shaft stands a little lower, between them, so
-// all the rotor's weight is on them.
-constexpr double restBottom = halfDown.y - coverThickness / 2;
-// A pixel right of the shaft, so the leader of its name runs clear of its card's words.
-constexpr double restX = shaftX + 1;
-constexpr double shaftBreak = restBottom + 4;
+// Torn a little above the cover's seat, the stump stands no higher than the halves lying beside it.
+constexpr double shaftBreak = coverSeat.top() - 6;
 
-// The rotor's way out and back, one key a frame. The water first just lifts it off its sheared shaft, so
-// the break shows before it is carried away; then it drives it straight up, slowing as the column's push
-// gives out, and it rises only while the column still carries it, clear of the pit's mouth with its name
-// still fitting between it and the gauge's limit card. In the frame the push ends it drops, its right side
-// first, plainly lower every frame, righting itself as it sinks between the stators, which it only just
-// fits between, back down its own bore into its pit. There it comes to lie level on the two halves
-// of its cover, fallen flat on the pit's floor each side of the opening, a broad plate of steel under each
-// side of it and the floor's concrete under them.
-constexpr std::array<Pose, rotorKeys> rotorFlight { { { 300, 245, 0 }, { 300, 239, 0 }, { 300, 224, 0 },
-    { 300, 209, 0 }, { 300, 197, 0 }, { 300, 189, 0 }, { 300, 184.5, 0 }, { 301.5, 200, 3 }, { 300.5, 218, 1.5 },
-    { 301, 235.5, 0.5 }, { restX, restBottom - rotorHome.height() / 2, 0 } } };
+// The rotor turned `turn` degrees anticlockwise about the corner it tumbles over, its underside's left one,
+// which stands on the hall floor's level at `x`.
+Pose tumbled(double x, double turn)
+{
+    const double a = turn * std::numbers::pi / 180;
+    const double halfWide = rotorHome.width() / 2;
+    const double halfHigh = rotorHome.height() / 2;
+    return { x + halfWide * std::cos(a) - halfHigh * std::sin(a),
+        floorY - halfWide * std::sin(a) - halfHigh * std::cos(a), -turn };
+}
+
+// The rotor's way out, one key a frame. The water first just lifts it off its sheared shaft, so the break
+// shows before it is carried away; then it drives it straight up, slowing as the column's push gives out,
+// and it rises only while the column still carries it, clear of the pit's mouth. In the frame the push ends
+// the last of the water rushing out over the pit's right side tips it that way: it tumbles over its left
+// corner, which never leaves the floor's level, out across the pit's mouth onto the hall floor beside it,
+// turning a little further every frame, its top kept clear of the gauge's limit card, until it stands on its
+// side, the whole of it flat on the concrete between the pit's rim and the outlet gate's rails, which it
+// leans against. Stood on its side there, it is plainly out of its pit and can go no further.
+const std::array<Pose, rotorKeys>& rotorFlight()
+{
+    static const std::array<Pose, rotorKeys> flight = [] {
+        const double rails = gateLegs().boundingRect().left();
+        return std::array<Pose, rotorKeys> { { { 300, 245, 0 }, { 300, 239, 0 }, { 300, 224, 0 }, { 300, 209, 0 },
+            { 300, 197, 0 }, { 300, 189, 0 }, { 300, 184.5, 0 }, tumbled(279, 5), tumbled(299, 12), tumbled(320, 21),
+            tumbled(342, 33), tumbled(361, 45), tumbled(380, 60), tumbled(400, 75),
+            { rails - rotorHome.height() / 2, floorY - rotorHome.width() / 2, -90 } } };
+    }();
+    return flight;
+}
 
 Pose poseAt(std::span<const Pose> flight, double t)
 {
@@ -182,7 +197,7 @@ QLineF gateStem(const Scene& s)
 
 Pose rotorPose(const Scene& s)
 {
-    return poseAt(rotorFlight, s.rotorOut);
+    return poseAt(rotorFlight(), s.rotorOut);
 }
 
 double rotorWay(int frames, int pushFrames)
@@ -225,8 +240,7 @@ QPolygonF shaftOutline(const Scene& s)
         return rotorTilt(s).map(QPolygonF(shaft));
     }
     // Torn out, the rotor pulls its shaft apart: the stump stays standing on the runner's hub, its top
-    // jagged, low enough for the rotor fallen back on its halves to clear it, and nothing of it rises with
-    // the rotor.
+    // jagged, and nothing of it rises with the rotor.
     const double top = shaftBreak;
     const double half = shaftWidth / 2;
     QPolygonF shaft;
@@ -248,7 +262,7 @@ std::array<Pose, 2> coverPoses(const Scene& s)
     // onto the floor beside the opening, ready under it before it lands.
     // Where the rotor stays at home, they sink as the pit drains under them instead.
     const double rotorFalls
-        = std::clamp((s.rotorOut * static_cast<double>(rotorFlight.size() - 1) - ridingKeys) / 2, 0.0, 1.0);
+        = std::clamp((s.rotorOut * static_cast<double>(rotorFlight().size() - 1) - ridingKeys) / 2, 0.0, 1.0);
     const double falling = std::max(rotorFalls, s.coverOut >= 1 ? 1 - s.pitWater : 0.0);
     Pose jammed = poseAt(coverFlight, s.coverOut);
     if (s.rotorOut <= 0) {
@@ -299,7 +313,7 @@ double pressureArrowStrength(const Scene& s)
     // Only the water trapped behind the shut outlet still pushes up, under the rotor, until it has
     // carried it off. The gauge reads that push under the green, and the arrows stay plainly smaller
     // than over the limit.
-    const double key = s.rotorOut * static_cast<double>(rotorFlight.size() - 1);
+    const double key = s.rotorOut * static_cast<double>(rotorFlight().size() - 1);
     // Where the outlet is open the water runs away through it instead, and the push goes with the cover.
     const bool trapped = s.gateClosed >= 1 && s.intakeClosed < 1;
     return trapped && key <= ridingKeys && (key == 0 || s.pitWater > 0) ? 0.45 : 0;
@@ -388,7 +402,7 @@ std::vector<QPointF> drops(const Scene& s)
 
 QRectF column(const Scene& s)
 {
-    const double key = s.rotorOut * static_cast<double>(rotorFlight.size() - 1);
+    const double key = s.rotorOut * static_cast<double>(rotorFlight().size() - 1);
     if (key <= 0 || key > ridingKeys || s.pitWater <= 0)
         return {};
     return { QPointF(rotorHome.left(), rotorBody(s).center().y()), QPointF(rotorHome.right(), pit.bottom()) };
@@ -425,7 +439,7 @@ QPainterPath bypass(const Scene& s)
 
 QPainterPath welling(const Scene& s)
 {
-    const double off = std::clamp(s.rotorOut * static_cast<double>(rotorFlight.size() - 1) - ridingKeys, 0.0, 1.0);
+    const double off = std::clamp(s.rotorOut * static_cast<double>(rotorFlight().size() - 1) - ridingKeys, 0.0, 1.0);
     // The rotor falling back across the pit's mouth plugs it; the water goes on up the walls.
     const QRectF rotor = rotorRect(s);
     if (off <= 0 || s.spray <= 0 || (rotor.top() < floorY && rotor.bottom() > floorY))
@@ -481,8 +495,8 @@ std::vector<Part> movingParts(const Scene& s)
     QPainterPath gateTwo = area(QPolygonF(gate(s)));
     gateTwo.addPath(stroked(line(gateStem(s)), stemWidth));
 
-    QPainterPath rotor = area(rotorOutline(s));
-    rotor.addPath(area(shaftOutline(s)));
+    const QPainterPath rotor = area(rotorOutline(s));
+    const QPainterPath shaft = area(shaftOutline(s));
     QPainterPath cover;
     for (const Pose& pose : coverPoses(s))
         cover.addPath(area(coverHalf(pose)));
@@ -511,8 +525,8 @@ std::vector<Part> movingParts(const Scene& s)
     QPainterPath gauge;
     gauge.addEllipse(gaugeCentre, gaugeRadius, gaugeRadius);
 
-    return { { "intake gate", intake }, { "outlet gate", gateTwo }, { "rotor", rotor }, { "cover", cover },
-        { "arrows", arrows }, { "water", water }, { "gauge", gauge }, { "rain", flood } };
+    return { { "intake gate", intake }, { "outlet gate", gateTwo }, { "rotor", rotor }, { "shaft", shaft },
+        { "cover", cover }, { "arrows", arrows }, { "water", water }, { "gauge", gauge }, { "rain", flood } };
 }
 
 } // namespace art::motion

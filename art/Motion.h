@@ -36,12 +36,12 @@ struct Pose {
 // The rotor: where it stands, its outline before the turn and the box around it after, and its
 // outline as drawn; and its shaft's, which a rotor torn out leaves standing on the runner.
 Pose rotorPose(const Scene& s);
-// The keys of its way out of the pit and back: the first `ridingKeys` borne up by the water, the rest
-// falling back, which the run shows one a frame.
-inline constexpr int rotorKeys = 11;
+// The keys of its way out of the pit: the first `ridingKeys` borne up by the water, the rest tumbling
+// out onto the hall floor, which the run shows one a frame.
+inline constexpr int rotorKeys = 15;
 inline constexpr int ridingKeys = 6;
 // How far along that way the rotor is, 0 … 1, `frames` after the cover goes, when the push under it ends
-// `pushFrames` after: it rides up over those frames and falls one key a frame from the one the push ends.
+// `pushFrames` after: it rides up over those frames and tumbles one key a frame from the one the push ends.
 double rotorWay(int frames, int pushFrames);
 QRectF rotorBody(const Scene& s);
 QRectF rotorRect(const Scene& s);

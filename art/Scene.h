@@ -45,7 +45,7 @@ struct Scene {
     double coverCrack = 0;
     // Flight of the two cover halves: 0 seated, 1 come to rest on the hall floor.
     double coverOut = 0;
-    // Flight of the rotor out of its pit: 0 at home, 1 fallen back into it and come to rest on the cover.
+    // Flight of the rotor out of its pit: 0 at home, 1 tumbled out and come to rest on the hall floor.
     double rotorOut = 0;
     // Water jetting out of the pit: 0 none, 1 full.
     double spray = 0;

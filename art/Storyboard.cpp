@@ -319,8 +319,8 @@ Scene rotorExit(int n)
     // the flow and the runner coasts to a stop. The strain snaps two bolts at each of the surge's first
     // two peaks, 38 and 42, the cover straining up in its seat; the third, 45, bursts it, and in 46 it goes. Behind the
     // shut gate all the water has one way out, up the pit: the surge spent, the water running up it carries the rotor
-    // up, 47 … 52, clear of the pit's mouth; off the water it tips and drops back down its bore into its pit, onto the
-    // cover's halves, 53 … 56. The protection's emergency close of the intake starts in 47, as in high water the frame
+    // up, 47 … 52, clear of the pit's mouth; off the water it tips over and tumbles out onto the hall floor beside
+    // the pit, 53 … 60. The protection's emergency close of the intake starts in 47, as in high water the frame
     // after the cover goes, at the same pace: it throttles the flow in even steps, yet while it is even partly open the
     // reservoir's head still drives the water lifting the rotor, which gives out only with the gate nearly down in 52,
     // and the gate is down in 53. The jets and the pressure die away with it, evenly. The flood rises up the shut door,

@@ -40,27 +40,6 @@ QPointF rotorTop(const Scene& s)
     return (corners[0] + corners[1]) / 2;
 }
 
-// Above the rotor at home. Once it rides up out of its pit the card says what became of it, which a stub
-// and a crooked rotor alone do not: carried up, it has pulled its shaft apart, which fails in tension, not
-// by shearing. The leader then ends on the broken stump left standing on the runner, just under its torn
-// top, and the card stands still low left of the turbine, clear of the turbine's name: from there the
-// leader rises steeply to the stump under the halves' inner ends and the arrows, clear of the rotor
-// wherever it goes, as the break is under its middle. The card keeps its top, growing downwards.
-Tag rotorTag(const Scene& s, const QPointF& top)
-{
-    if (s.rotorOut <= 0)
-        return { "Ротор", "rotor", top, top + QPointF(0, -24) };
-    Tag tag { s.rotorOut >= 1 ? "Ротор вырван,\nвал оборван" : "Вал оборван", "rotor",
-        { shaftX - shaftWidth / 2, motion::stumpTop() + 7 }, {} };
-    tag.centre = { 204, 354 + tagCard(tag).height() / 2 };
-    return tag;
-}
-
-QString gateState(double closed)
-{
-    return closed <= 0 ? "открыт" : closed >= 1 ? "закрыт" : "закрывается";
-}
-
 // The leader and the card: what a tag covers.
 QPainterPath covered(const Tag& tag)
 {
@@ -71,6 +50,76 @@ QPainterPath covered(const Tag& tag)
     QPainterPath area = stroker.createStroke(line);
     area.addRect(tagCard(tag));
     return area;
+}
+
+// Above the rotor at home. Torn out, it keeps its name while it flies, on a card standing still on the
+// concrete right of its pit, clear of everything that flies or spills through the hall; once it is off the
+// water and has tumbled clear of the open hall left of where it comes to rest, the card stands there, and lying still
+// the rotor says it has been torn out. The leader ends on the rotor's face as near the card as it can without running
+// across the floor, where it would read as a crack, over the pit's water brimming at its wall, which shows
+// the pit full, or over the stator, where it would read as naming it.
+Tag rotorTag(const Scene& s, const QPointF& top)
+{
+    if (s.rotorOut <= 0)
+        return { "Ротор", "rotor", top, top + QPointF(0, -24) };
+    const QPolygonF outline = motion::rotorOutline(s);
+    const QPointF middle = motion::rotorRect(s).center();
+    Tag tag { s.rotorOut >= 1 ? "Ротор\nвырван" : "Ротор", "rotor", {}, {} };
+    tag.centre = { 322, 144 + tagCard(tag).height() / 2 };
+    QPainterPath rotor;
+    rotor.addPolygon(outline);
+    if (!motion::column(s).isEmpty() || rotor.intersects(tagCard(tag).adjusted(-4, -4, 4, 4)))
+        tag.centre = { 398, 252 };
+    QPainterPath solid;
+    solid.addRect(QRectF(QPointF(pit.right() + 1, floorY), QPointF(gateX, floorY + 7)));
+    solid.addRect(QRectF(QPointF(pit.right() - 4, floorY + 3), QPointF(pit.right() - 2, floorY + 5)));
+    for (const QRectF& stator : statorBlocks())
+        solid.addRect(stator.adjusted(-2, -2, 2, 2));
+    // On its outline, the dot a hair outside so it leaves the face whole, and the leader clear of the face.
+    QPolygonF face;
+    for (const QPointF& corner : outline) {
+        const QLineF in(corner, middle);
+        face << in.pointAt(4 / in.length());
+    }
+    solid.addPolygon(face);
+    std::vector<QPointF> along;
+    for (qsizetype i = 0; i + 1 < outline.size(); ++i) {
+        const QLineF side(outline[i], outline[i + 1]);
+        for (double at = 0; at < side.length(); at += 2) {
+            const QLineF out(side.pointAt(at / side.length()), middle);
+            along.push_back(out.pointAt(-1 / out.length()));
+        }
+    }
+    std::stable_sort(along.begin(), along.end(), [&](const QPointF& a, const QPointF& b) {
+        return QLineF(a, tag.centre).length() < QLineF(b, tag.centre).length();
+    });
+    // Low in its pit, just lifted, the rotor can only be reached over the stator's top: its corner up towards
+    // the card, where the leader crosses the least of it.
+    tag.anchor = *std::min_element(
+        along.begin(), along.end(), [](const QPointF& a, const QPointF& b) { return a.y() - a.x() < b.y() - b.x(); });
+    for (const QPointF& at : along)
+        if (!covered({ tag.text, tag.part, at, tag.centre }).intersects(solid)) {
+            tag.anchor = at;
+            break;
+        }
+    return tag;
+}
+
+// Torn out, the rotor has pulled its shaft apart, which fails in tension, not by shearing: the stump left
+// standing on the runner says so. The card stands low left of the turbine, clear of its name, and the leader
+// rises steeply from there to the stump's torn top, under the halves' inner ends.
+std::optional<Tag> shaftTag(const Scene& s)
+{
+    if (s.rotorOut <= 0)
+        return std::nullopt;
+    Tag tag { "Вал оборван", "shaft", { shaftX - shaftWidth / 2 + 2, motion::stumpTop() + 2 }, {} };
+    tag.centre = { 204, 354 + tagCard(tag).height() / 2 };
+    return tag;
+}
+
+QString gateState(double closed)
+{
+    return closed <= 0 ? "открыт" : closed >= 1 ? "закрыт" : "закрывается";
 }
 
 // The card stands just above the hall floor left of the pit, over the cover's outer end, so it reads as
@@ -284,6 +333,8 @@ std::vector<Tag> tags(const Scene& s)
         jet.centre = { 383, limitCard().top() - 7 - tagCard(jet).height() / 2 };
         all.push_back(jet);
     }
+    if (const std::optional<Tag> shaft = shaftTag(s))
+        all.push_back(*shaft);
     if (const std::optional<Tag> cover = coverTag(s, all))
         all.push_back(*cover);
     return all;

@@ -97,7 +97,8 @@ TEST(Causes, OnlyTheShutOutletLiftsTheRotor)
     for (int n = 34; n <= 68; ++n) {
         SCOPED_TRACE(n);
         const art::Scene now = art::frameScene(n);
-        if (art::motion::rotorPose(now).y < art::motion::rotorPose(art::frameScene(n - 1)).y) {
+        // Its lowest point: tipping up over a corner it lifts its middle by itself.
+        if (art::motion::rotorRect(now).bottom() < art::motion::rotorRect(art::frameScene(n - 1)).bottom() - 1e-9) {
             ++lifting;
             EXPECT_GE(now.gateClosed, 1) << "the rotor rises with the outlet open";
             EXPECT_FALSE(art::motion::column(now).isEmpty()) << "the rotor rises with no water under it";

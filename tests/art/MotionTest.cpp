@@ -333,14 +333,13 @@ TEST(Motion, HighWaterHalvesSinkFlatWithThePitsWaterAndLieStill)
 }
 
 // Once the rotor falls, nothing holds the halves up any more: they lie flat on the pit's floor each side of
-// the opening, on the concrete, clear under the stator, each reaching out over the opening far enough to
-// bear the rotor's edge, and they are down before the rotor comes down to them.
+// the opening, on the concrete, clear under the stator, and they are down before the rotor could come down
+// to them.
 TEST(Motion, CoverHalvesDropFlatOntoTheFloorOnceTheRotorFalls)
 {
     using namespace art::layout;
     const std::vector<QRectF> stator = statorBlocks();
     const art::Scene last = art::frameScene(art::frameCount - 1);
-    const QRectF rotor = art::motion::rotorRect(last);
     const auto halves = art::motion::coverPoses(last);
     for (std::size_t i = 0; i < halves.size(); ++i) {
         SCOPED_TRACE(i);
@@ -352,8 +351,6 @@ TEST(Motion, CoverHalvesDropFlatOntoTheFloorOnceTheRotorFalls)
         EXPECT_GE(box.left(), pit.left() + 2) << "the half lies in the pit's wall";
         EXPECT_LE(box.right(), pit.right() - 2) << "the half lies in the pit's wall";
         EXPECT_GT(box.top(), stator[i].bottom() + 1) << "the half runs into the stator";
-        const double underRotor = std::min(box.right(), rotor.right()) - std::max(box.left(), rotor.left());
-        EXPECT_GE(underRotor, 20) << "the half reaches hardly under the rotor";
     }
     int falling = 0;
     for (int n = 35; n < art::frameCount; ++n) {

@@ -8,6 +8,7 @@
 #include "art/Tags.h"
 #include "support/CaseName.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -104,7 +105,7 @@ TEST_P(Rotor, IsWhereTheStoryPutsIt)
 INSTANTIATE_TEST_SUITE_P(Frames, Rotor,
     testing::Values(RotorCase { "StoppedUnit_0", 0, true }, RotorCase { "NormalStill_1", 1, true },
         RotorCase { "CoverGone_33", 33, true }, RotorCase { "StandingWaterBefore_35", 35, true },
-        RotorCase { "PushedOut_52", 52, false }, RotorCase { "FallenBack_68", 68, true }),
+        RotorCase { "PushedOut_52", 52, false }, RotorCase { "ToppledOut_68", 68, false }),
     CaseName {});
 
 // The flying cover, the jets and the flood pass behind the rotor: its face shows whole in every
@@ -215,8 +216,8 @@ TEST(Rotors, RedArrowsPushRightUnderTheRisingRotor)
 }
 
 // Steel never passes through steel: however the rotor flies and wherever it comes to rest, its body
-// keeps out of the stator, the pit's walls and the floor round it, the shaft it left standing and
-// the cover's halves; touching them is all it may do.
+// keeps out of the stator, the pit's walls and the floor around it, the shaft it left standing, the
+// cover's halves and the outlet gate with the rails it runs in; touching them is all it may do.
 TEST(Rotors, NeverPassThroughSteel)
 {
     using namespace art::layout;
@@ -246,6 +247,9 @@ TEST(Rotors, NeverPassThroughSteel)
                 half.addPolygon(art::motion::coverHalf(pose));
                 all.emplace_back("a cover half", half);
             }
+            QPainterPath gate = gateLegs();
+            gate.addRect(art::motion::gate(scene));
+            all.emplace_back("the outlet gate and its rails", gate);
             return all;
         }();
         for (const auto& [name, solid] : solids)
@@ -255,7 +259,7 @@ TEST(Rotors, NeverPassThroughSteel)
 
 namespace {
 
-// The frames of the rotor's way out and back, from the one before it lifts to the one it comes to rest in.
+// The frames of the rotor's way out, from the one it lifts in to the one it comes to rest in.
 std::vector<int> rotorsWay()
 {
     std::vector<int> frames;
@@ -281,74 +285,84 @@ TEST(Rotors, FirstJustLiftOffTheirShearedShaft)
     EXPECT_GE(gap, 4) << "no break in sight under the rotor";
 }
 
-// Off the water the rotor falls at once: in the first frame without the push under it, it is plainly
-// lower, its middle and its lowest corner alike, and nowhere on its way out and back does any corner of it
-// move more than an eye can follow.
-TEST(Rotors, FallFromTheFrameTheirPushEnds)
+// Off the water the rotor tips over at once: in the first frame without the push under it, it has plainly
+// turned and moved, and nowhere on its way out does any corner of it move more than an eye can follow.
+TEST(Rotors, TipOverFromTheFrameTheirPushEnds)
 {
     constexpr double farthest = 25;
     const std::vector<int> way = rotorsWay();
-    int fell = 0;
+    int tipped = 0;
     for (const int n : way) {
         SCOPED_TRACE(n);
         const art::Scene was = art::frameScene(n - 1);
         const art::Scene now = art::frameScene(n);
         const QPolygonF from = art::motion::rotorOutline(was);
         const QPolygonF to = art::motion::rotorOutline(now);
-        for (qsizetype i = 0; i < from.size(); ++i)
+        double moved = 0;
+        for (qsizetype i = 0; i < from.size(); ++i) {
+            moved = std::max(moved, QLineF(from[i], to[i]).length());
             EXPECT_LE(QLineF(from[i], to[i]).length(), farthest) << "corner " << i << " jumps";
+        }
         if (art::motion::pressureArrows(was).empty() || !art::motion::pressureArrows(now).empty())
             continue;
-        ++fell;
-        EXPECT_GE(art::motion::rotorPose(now).y - art::motion::rotorPose(was).y, 10) << "the rotor hangs at the top";
-        EXPECT_GE(art::motion::rotorRect(now).bottom() - art::motion::rotorRect(was).bottom(), 15)
-            << "the rotor hangs at the top";
+        ++tipped;
+        EXPECT_GE(std::abs(art::motion::rotorPose(now).angle - art::motion::rotorPose(was).angle), 3)
+            << "the rotor hangs level at the top";
+        EXPECT_GE(moved, 10) << "the rotor hangs at the top";
     }
-    EXPECT_EQ(fell, 1) << "the push under the rotor ends in no frame, or in more than one";
+    EXPECT_EQ(tipped, 1) << "the push under the rotor ends in no frame, or in more than one";
 }
 
-// Once falling, the rotor keeps plainly dropping, its middle and its lowest corner alike, in every frame
-// until the one it comes to rest in: no frame shows it hanging or creeping on its way down.
-TEST(Rotors, DropPlainlyEveryFrameToTheirRest)
+// Once off the water, the rotor tumbles out of its pit turning one way only, plainly further in every frame
+// until the one it comes to rest in, never hanging or turning back; from then on it lies still.
+TEST(Rotors, TumbleOneWayEveryFrameToTheirRest)
 {
-    constexpr double plainly = 4;
-    int falling = 0;
-    for (const int n : rotorsWay()) {
+    constexpr double plainly = 5;
+    const std::vector<int> way = rotorsWay();
+    ASSERT_FALSE(way.empty());
+    int tumbling = 0;
+    for (const int n : way) {
         const art::Scene was = art::frameScene(n - 1);
         if (was.rotorOut <= 0 || !art::motion::pressureArrows(was).empty())
             continue;
-        ++falling;
+        ++tumbling;
         SCOPED_TRACE(n);
-        const art::Scene now = art::frameScene(n);
-        EXPECT_GE(art::motion::rotorPose(now).y - art::motion::rotorPose(was).y, plainly) << "the rotor hangs";
-        EXPECT_GE(art::motion::rotorRect(now).bottom() - art::motion::rotorRect(was).bottom(), plainly)
-            << "the rotor's lowest corner hangs";
+        EXPECT_LE(art::motion::rotorPose(art::frameScene(n)).angle, art::motion::rotorPose(was).angle - plainly)
+            << "the rotor hangs or turns back";
     }
-    EXPECT_GT(falling, 0) << "no frame shows the rotor falling on";
+    EXPECT_GT(tumbling, 0) << "no frame shows the rotor tumbling";
+    const art::motion::Pose rest = art::motion::rotorPose(art::frameScene(way.back()));
+    for (int n = way.back(); n < art::frameCount; ++n) {
+        SCOPED_TRACE(n);
+        const art::motion::Pose now = art::motion::rotorPose(art::frameScene(n));
+        EXPECT_EQ(now.x, rest.x);
+        EXPECT_EQ(now.y, rest.y);
+        EXPECT_EQ(now.angle, rest.angle);
+    }
 }
 
-// Fallen back, the rotor lies level on the cover's halves, and that is what the picture that stays on
-// screen shows: right under its bottom edge, on each side of its middle, a long stretch of the halves'
-// yellow, so what holds it up is plain at a glance; and it lies no lower than they let it.
-TEST(Rotors, ComeToRestLevelOnTheCoversHalves)
+// Thrown out, the rotor ends out of its pit, and that is what the picture that stays on screen shows: it
+// stands on one of its sides, square to the floor, wholly on the hall floor between the pit's rim and the
+// outlet gate's rails, which it leans against; right under its whole bottom edge there is the floor's
+// concrete, so what holds it up is plain at a glance.
+TEST(Rotors, ComeToRestOnTheHallFloorOutOfTheirPit)
 {
-    constexpr double broad = 20;
+    using namespace art::layout;
     const art::Scene last = art::frameScene(art::frameCount - 1);
     const QImage frame = loadFrame(art::frameCount - 1);
-    EXPECT_NEAR(art::motion::rotorPose(last).angle, 0, 1) << "the rotor does not lie level";
+    const double angle = art::motion::rotorPose(last).angle;
+    EXPECT_NEAR(std::remainder(angle, 90), 0, 0.5) << "the rotor rests askew";
     const QRectF rotor = art::motion::rotorRect(last);
-    const double middle = rotor.center().x();
-    const int under = static_cast<int>(rotor.bottom()) + 2;
-    double left = 0;
-    double right = 0;
-    for (int x = static_cast<int>(rotor.left()); x <= static_cast<int>(rotor.right()); ++x)
-        if (nearColour(frame.pixel(x, under), art::palette::cover))
-            (x < middle ? left : right) += 1;
-    EXPECT_GE(left, broad) << "too little of a half under the rotor's left side";
-    EXPECT_GE(right, broad) << "too little of a half under the rotor's right side";
-    for (const art::motion::Pose& half : art::motion::coverPoses(last))
-        EXPECT_LE(rotor.bottom(), art::motion::coverHalf(half).boundingRect().top() + 0.5)
-            << "the rotor sinks into a half";
+    EXPECT_GE(rotor.left(), pit.right()) << "the rotor rests over its pit";
+    EXPECT_NEAR(rotor.bottom(), floorY, 0.5) << "the rotor does not stand on the floor";
+    const double rails = gateLegs().boundingRect().left();
+    EXPECT_LE(rotor.right(), rails + 0.5) << "the rotor stands in the gate's rails";
+    EXPECT_GE(rotor.right(), rails - 1) << "the rotor stands upright with nothing to lean on";
+    const int under = static_cast<int>(floorY) + 2;
+    int bare = 0;
+    for (int x = static_cast<int>(std::ceil(rotor.left())) + 1; x < static_cast<int>(rotor.right()) - 1; ++x)
+        bare += !nearColour(frame.pixel(x, under), art::palette::concrete, 12);
+    EXPECT_EQ(bare, 0) << "pixels under the rotor's bottom edge that are not the floor";
 }
 
 // The water rising under the rotor goes up between the cover's halves and behind them: wherever a half

@@ -12,6 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include <QLineF>
+#include <QPolygonF>
+
 #include <gtest/gtest.h>
 
 TEST(Storyboard, CoversFramesZeroTo68AndNamesAnyOtherNumber)
@@ -223,7 +226,12 @@ TEST(Storyboard, RotorIsThrownWithoutHanging)
         ++off;
         const art::motion::Pose pose = art::motion::rotorPose(now);
         const double moved = pose.y - art::motion::rotorPose(art::frameScene(n - 1)).y;
-        EXPECT_GE(std::abs(moved), 3) << "the rotor hangs in the air";
+        const QPolygonF from = art::motion::rotorOutline(art::frameScene(n - 1));
+        const QPolygonF to = art::motion::rotorOutline(now);
+        double farthest = 0;
+        for (qsizetype i = 0; i < from.size(); ++i)
+            farthest = std::max(farthest, QLineF(from[i], to[i]).length());
+        EXPECT_GE(farthest, 3) << "the rotor hangs in the air";
         const bool upright = pose.angle == 0;
         EXPECT_EQ(upright, !art::motion::column(now).isEmpty()) << "upright with nothing under it, or tipped on it";
         // Carried clear of the pit's mouth it still rises under the push, never hanging there.
@@ -235,8 +243,9 @@ TEST(Storyboard, RotorIsThrownWithoutHanging)
     EXPECT_GE(off, 6) << "the rotor's throw is hardly seen";
 }
 
-// What drives the rotor up is in sight for its whole rise: it rises only in frames the red arrows push
-// under it; once they have gone it never floats up again, its lowest point only ever coming down.
+// What drives the rotor up is in sight for its whole rise: its lowest point rises only in frames the red
+// arrows push under it; once they have gone it never floats up again, its lowest point only ever coming
+// down, though its middle rises as it tips up over a corner.
 TEST(Storyboard, RotorRisesOnlyWhilePushed)
 {
     bool pushedOnce = false;
@@ -248,12 +257,13 @@ TEST(Storyboard, RotorRisesOnlyWhilePushed)
         const bool pushed = !art::motion::pressureArrows(now).empty() && now.rotorOut > 0;
         pushedOnce = pushedOnce || pushed;
         left = left || (pushedOnce && !pushed);
-        if (art::motion::rotorPose(now).y < art::motion::rotorPose(was).y) {
+        // Tipping over a corner on the floor, its lowest point stays put, to within what arithmetic loses.
+        if (art::motion::rotorRect(now).bottom() < art::motion::rotorRect(was).bottom() - 1e-9) {
             EXPECT_TRUE(pushed) << "the rotor rises with nothing pushing it";
         }
         if (left) {
             EXPECT_FALSE(pushed) << "the push comes back";
-            EXPECT_GE(art::motion::rotorRect(now).bottom(), art::motion::rotorRect(was).bottom())
+            EXPECT_GE(art::motion::rotorRect(now).bottom(), art::motion::rotorRect(was).bottom() - 1e-9)
                 << "the rotor floats up off the water";
         }
     }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,7 +60,8 @@ TEST(Tags, KeepClearOfEveryOtherMovingPart)
                     continue;
                 // The thin leaders of the rotor and the cover, which follow their parts from cards that
                 // stay put, may cross the water thrown up round them; their cards may not.
-                const bool thinOverWater = (tag.part == "rotor" || tag.part == "cover") && part.name == "water";
+                const bool thinOverWater
+                    = (tag.part == "rotor" || tag.part == "shaft" || tag.part == "cover") && part.name == "water";
                 EXPECT_FALSE((thinOverWater ? card : covered).intersects(part.area))
                     << tag.text.toStdString() << " crosses the " << part.name.toStdString();
             }
@@ -340,23 +342,18 @@ TEST(Tags, CoversNameStandsApartFromTheGaugeAndOffTheConduit)
     EXPECT_EQ(named, art::frameCount + 1);
 }
 
-// «Ротор» never covers the rotor it names, and its card never jitters after it: it stands in one place
-// at home and one once the rotor is flung out, moving only in a frame the rotor moves. At home its
-// leader ends on the rotor; once the rotor is torn out the card names the break, and the leader ends on
-// the stump left standing, just under its torn top, crossing nothing of the rotor on its way.
-TEST(Tags, RotorsNameStaysOffTheRotorAndMovesOnlyWithIt)
+// «Ротор» never covers the rotor it names, and its card never jitters after it: it stands in one place at
+// home, one while the rotor is flung out and one once it lies still, moving only in a frame the rotor moves,
+// and its leader always ends on the rotor. Lying still, out of its pit, the rotor says it was torn out, and
+// only then. From the frame the rotor lifts off, a card of its own names the broken shaft, its leader
+// ending on the stump's torn top and crossing nothing of the rotor on its way.
+TEST(Tags, RotorAndItsBrokenShaftStayNamed)
 {
-    const auto rotorCard = [](const art::Scene& s) {
+    const auto named = [](const art::Scene& s, const QString& part) {
         for (const art::Tag& tag : art::tags(s))
-            if (tag.part == "rotor")
-                return art::tagCard(tag);
-        return QRectF();
-    };
-    const auto rotorTag = [](const art::Scene& s) {
-        for (const art::Tag& tag : art::tags(s))
-            if (tag.part == "rotor")
-                return tag;
-        return art::Tag {};
+            if (tag.part == part)
+                return std::optional<art::Tag>(tag);
+        return std::optional<art::Tag>();
     };
     // How far a point is from a closed outline: none inside it.
     const auto distance = [](const QPolygonF& outline, const QPointF& dot) {
@@ -370,26 +367,34 @@ TEST(Tags, RotorsNameStaysOffTheRotorAndMovesOnlyWithIt)
         }
         return off;
     };
+    int stillOut = 0;
     for (const auto& [first, last] : { std::pair { 1, 8 }, std::pair { 9, 33 }, std::pair { 34, 68 } }) {
         std::vector<QPointF> places;
         for (int n = first; n <= last; ++n) {
             SCOPED_TRACE(n);
             const art::Scene now = art::frameScene(n);
-            const QRectF card = rotorCard(now);
-            ASSERT_FALSE(card.isNull());
+            const std::optional<art::Tag> tag = named(now, "rotor");
+            ASSERT_TRUE(tag.has_value());
+            const QRectF card = art::tagCard(*tag);
             const QPolygonF outline = art::motion::rotorOutline(now);
             QPainterPath rotor;
             rotor.addPolygon(outline);
             EXPECT_FALSE(rotor.intersects(card)) << "the rotor's name covers the rotor";
-            const art::Tag tag = rotorTag(now);
-            if (now.rotorOut <= 0) {
-                EXPECT_LE(distance(outline, tag.anchor), 1) << "the rotor's leader ends off the rotor";
-            } else {
+            EXPECT_LE(distance(outline, tag->anchor), 1) << "the rotor's leader ends off the rotor";
+            const art::Scene was = art::frameScene(n == first ? n : n - 1);
+            const bool lyingOut
+                = now.rotorOut > 0 && outline == art::motion::rotorOutline(art::frameScene(art::frameCount - 1));
+            stillOut += lyingOut;
+            EXPECT_EQ(tag->text.toStdString(), lyingOut ? "Ротор\nвырван" : "Ротор");
+            const std::optional<art::Tag> shaft = named(now, "shaft");
+            EXPECT_EQ(shaft.has_value(), now.rotorOut > 0) << "the broken shaft is named, or not, out of turn";
+            if (shaft) {
+                EXPECT_EQ(shaft->text.toStdString(), "Вал оборван");
                 QPolygonF stump = art::motion::shaftOutline(now);
                 stump << stump.first();
-                EXPECT_LE(distance(stump, tag.anchor), 1) << "the leader ends off the broken shaft";
-                EXPECT_LE(tag.anchor.y(), art::motion::stumpTop() + 10) << "the leader ends far from the break";
-                EXPECT_FALSE(rotor.intersects(leader(tag))) << "the leader to the break crosses the rotor";
+                EXPECT_LE(distance(stump, shaft->anchor), 1) << "the leader ends off the broken shaft";
+                EXPECT_LE(shaft->anchor.y(), art::motion::stumpTop() + 4) << "the leader ends off the torn top";
+                EXPECT_FALSE(rotor.intersects(leader(*shaft))) << "the leader to the break crosses the rotor";
             }
             // Its place is its top's middle: the card grows a line down as its words change.
             const auto place = [](const QRectF& r) { return QPointF(r.center().x(), r.top()); };
@@ -397,13 +402,13 @@ TEST(Tags, RotorsNameStaysOffTheRotorAndMovesOnlyWithIt)
                 places.push_back(place(card));
             if (n == first)
                 continue;
-            const art::Scene was = art::frameScene(n - 1);
-            if (place(rotorCard(was)) != place(card)) {
+            if (place(art::tagCard(*named(was, "rotor"))) != place(card)) {
                 EXPECT_NE(art::motion::rotorOutline(was), outline) << "the rotor's name moves on its own";
             }
         }
-        EXPECT_LE(places.size(), 2U) << "the rotor's name moves " << places.size() - 1 << " times";
+        EXPECT_LE(places.size(), 3U) << "the rotor's name moves " << places.size() - 1 << " times";
     }
+    EXPECT_GT(stillOut, 0) << "the rotor is never seen lying still out of its pit";
 }
 
 // The shut outlet gate says there is no way out past it exactly while water stands behind it in the
@@ -678,9 +683,8 @@ TEST(Tags, SayWhy)
     };
     for (const Row& row : { Row { 38, "water hammer", "гидроудар: поток резко\nостановлен затвором" },
              Row { 45, "water hammer", "гидроудар: поток резко\nостановлен затвором" }, Row { 46, "rotor", "Ротор" },
-             Row { 47, "rotor", "Вал оборван" }, Row { 55, "rotor", "Вал оборван" },
-             Row { 56, "rotor", "Ротор вырван,\nвал оборван" }, Row { 68, "rotor", "Ротор вырван,\nвал оборван" },
-             Row { 33, "rotor", "Ротор" }, Row { 1, "rotor", "Ротор" } }) {
+             Row { 47, "shaft", "Вал оборван" }, Row { 68, "shaft", "Вал оборван" },
+             Row { 68, "rotor", "Ротор\nвырван" }, Row { 33, "rotor", "Ротор" }, Row { 1, "rotor", "Ротор" } }) {
         SCOPED_TRACE(row.frame);
         const std::vector<art::Tag> all = art::tags(art::frameScene(row.frame));
         const auto tag = std::find_if(all.begin(), all.end(), [&](const art::Tag& t) { return t.part == row.part; });

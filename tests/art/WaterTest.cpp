@@ -656,9 +656,10 @@ TEST(Water, FloodOverTheOutletGatesFrameHoldsStill)
     for (int n = 35; n < art::frameCount; ++n) {
         const art::Scene was = art::frameScene(n - 1);
         const art::Scene now = art::frameScene(n);
-        // A cover half landing beside the frame changes it for a reason of its own.
+        // A cover half landing beside the frame, or the rotor coming to lean on it, changes it for a reason of
+        // its own.
         if (now.hallWater <= 0 || now.hallWater != was.hallWater || now.gateClosed != was.gateClosed
-            || now.coverOut != was.coverOut)
+            || now.coverOut != was.coverOut || now.rotorOut != was.rotorOut)
             continue;
         SCOPED_TRACE(n);
         ++compared;
