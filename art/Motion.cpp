@@ -35,7 +35,7 @@ constexpr double underRotorKey = 1;
 
 // Where the left half comes to lie once nothing holds it up any more, the right one its mirror image: flat
 // on the pit's floor, the seat's lip it came off, its outer end by the wall and clear under the stator, its
-// inner end reaching out over the opening far enough to bear the rotor's edge.
+// inner end reaching out over the opening.
 constexpr Pose halfDown { 258, pit.bottom() - coverThickness / 2, 0 };
 // Torn a little above the cover's seat, the stump stands no higher than the halves lying beside it.
 constexpr double shaftBreak = coverSeat.top() - 6;
@@ -51,7 +51,7 @@ Pose tumbled(double x, double turn)
         floorY - halfWide * std::sin(a) - halfHigh * std::cos(a), -turn };
 }
 
-// The rotor's way out, one key a frame. The water first just lifts it off its sheared shaft, so the break
+// The rotor's way out, one key a frame. The water first just lifts it off its torn shaft, so the break
 // shows before it is carried away; then it drives it straight up, slowing as the column's push gives out,
 // and it rises only while the column still carries it, clear of the pit's mouth. In the frame the push ends
 // the last of the water rushing out over the pit's right side tips it that way: it tumbles over its left

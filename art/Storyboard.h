@@ -15,7 +15,7 @@ inline constexpr int frameCount = app::frames::Count;
 //   9 … 33   high water: the reservoir rises, the pressure passes the cover's limit, its bolts snap, the
 //            cover goes, water floods the hall and runs away through the open outlet; 27 … 33 repeat
 //   34 … 68  standing water: the outlet gate shuts on the running water, the surge knocks the cover out,
-//            and the trapped water lifts the rotor out of its pit and drops it back onto the cover's halves
+//            and the trapped water lifts the rotor out of its pit, to topple onto the hall floor beside it
 // Every run's first frame is one even step on from the frame shown before it.
 Scene frameScene(int n);
 

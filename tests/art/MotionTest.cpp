@@ -333,8 +333,7 @@ TEST(Motion, HighWaterHalvesSinkFlatWithThePitsWaterAndLieStill)
 }
 
 // Once the rotor falls, nothing holds the halves up any more: they lie flat on the pit's floor each side of
-// the opening, on the concrete, clear under the stator, and they are down before the rotor could come down
-// to them.
+// the opening, on the concrete, clear under the stator.
 TEST(Motion, CoverHalvesDropFlatOntoTheFloorOnceTheRotorFalls)
 {
     using namespace art::layout;
@@ -352,19 +351,6 @@ TEST(Motion, CoverHalvesDropFlatOntoTheFloorOnceTheRotorFalls)
         EXPECT_LE(box.right(), pit.right() - 2) << "the half lies in the pit's wall";
         EXPECT_GT(box.top(), stator[i].bottom() + 1) << "the half runs into the stator";
     }
-    int falling = 0;
-    for (int n = 35; n < art::frameCount; ++n) {
-        const art::Scene now = art::frameScene(n);
-        if (!art::motion::pressureArrows(now).empty() || now.rotorOut <= 0)
-            continue;
-        ++falling;
-        SCOPED_TRACE(n);
-        if (art::motion::rotorRect(now).bottom() <= pit.bottom() - 2 * art::motion::coverThickness)
-            continue;
-        for (const art::motion::Pose& half : art::motion::coverPoses(now))
-            EXPECT_NEAR(half.angle, 0, 0.5) << "the rotor comes down on a half still tilted";
-    }
-    EXPECT_GT(falling, 0);
 }
 
 // Once the halves have come down, none lies over a jet where it rises out of the pit, so no fountain

@@ -161,7 +161,7 @@ TEST(Rotors, RideOnWaterOnceLifted)
     EXPECT_GT(lifted, 0) << "no frame lifts the rotor";
 }
 
-// Torn out of its pit, the rotor shears its shaft off: the stump stays standing on the runner's hub, and
+// Torn out of its pit, the rotor pulls its shaft apart: the stump stays standing on the runner's hub, and
 // under the rotor lifted off it there is no piece of shaft.
 TEST(Rotors, LeaveTheirShaftsStumpStandingOnTheRunner)
 {
@@ -180,7 +180,7 @@ TEST(Rotors, LeaveTheirShaftsStumpStandingOnTheRunner)
             EXPECT_TRUE(nearColour(frame.pixel(x, static_cast<int>(y)), art::palette::steel))
                 << "no shaft at " << y << ": found "
                 << QColor(frame.pixel(x, static_cast<int>(y))).name().toStdString();
-        // Between the lifted rotor's underside and where the shaft was sheared.
+        // Between the lifted rotor's underside and where the shaft was torn apart.
         const QRectF rotor = art::motion::rotorRect(scene);
         if (rotor.bottom() > top - 8)
             continue;
@@ -273,7 +273,7 @@ std::vector<int> rotorsWay()
 
 // The water first just lifts the rotor off its shaft, so the break is seen before the rotor is carried
 // away: in its first frame up it has risen only a little, yet enough for a gap of water between its
-// underside and the sheared top.
+// underside and the torn top.
 TEST(Rotors, FirstJustLiftOffTheirShearedShaft)
 {
     const std::vector<int> way = rotorsWay();
