@@ -29,11 +29,12 @@ start_openbox() {
     XDG_CONFIG_HOME=$work/config openbox >/dev/null 2>&1 &
     wm=$!
     local _
-    for _ in $(seq 100); do
+    # As Xvfb, openbox may take many seconds to start while the machine runs other tests.
+    for _ in $(seq 300); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         sleep 0.1
     done
-    echo "FAIL: openbox did not start" >&2
+    echo "FAIL: openbox did not start within 30 seconds" >&2
     exit 1
 }
 
@@ -48,8 +49,8 @@ client_geometry() { # window
 # the client area.
 find_main_window() {
     # Bounded, as every wait here: a program that never shows its window fails the test instead of hanging it.
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kestrum$' | head -1) || true
-    [ -n "$window" ] || { echo "FAIL: the main window did not appear" >&2; exit 1; }
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Kestrum$' | head -1) || true
+    [ -n "$window" ] || { echo "FAIL: the main window did not appear within 60 seconds" >&2; exit 1; }
     client_geometry "$window"
     menu=$((HEIGHT - 495))
 }
