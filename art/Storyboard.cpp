@@ -102,6 +102,28 @@ template <class Reading> int boltsBroken(int n, int first, Reading reading)
     return std::min(static_cast<int>(strain / strainPerBolt), motion::boltCount);
 }
 
+// The frame the first bolt snaps, which trips the unit's protection.
+template <class Reading> int firstSnap(int first, Reading reading)
+{
+    int k = first;
+    while (k < frameCount && boltsBroken(k, first, reading) == 0)
+        ++k;
+    return k;
+}
+
+// With every bolt gone the cover bursts the next time the gauge passes the limit, and it goes in the
+// frame after (see strainCover).
+template <class Reading> int coverGoes(int first, Reading reading)
+{
+    int k = first;
+    while (k < frameCount && boltsBroken(k, first, reading) < motion::boltCount)
+        ++k;
+    do
+        ++k;
+    while (k < frameCount && reading(k) <= pressure::coverLimit);
+    return k + 1;
+}
+
 // Held by any bolt the cover stays put; with none left the water presses it plainly up off its seat,
 // the water under it in sight. Then it bursts at its middle the next time the gauge passes the limit,
 // the frame before it goes, so it is seen to give way rather than to vanish from its seat.
@@ -245,15 +267,14 @@ Scene coverEjection(int n)
     // keeps a bar less head than behind the shut outlet, no less than the flood standing over the tap.
     constexpr double freePressure = 0.34;
     constexpr int risen = 15;
-    // The protection trips with the first bolt, and the cover goes the frame after the first one over
-    // the limit with every bolt gone (see strainCover).
-    constexpr int tripped = 14;
-    constexpr int failure = 17;
-    constexpr int intakeTo = failure + emergencySteps;
-    constexpr int burst = failure + 5;
-    constexpr int pitDry = intakeTo + drainSteps - 1;
     const auto level = [](int k) { return smooth(ramp(k, 8, risen)); };
-    const auto intake = [](int k) { return ramp(k, failure, intakeTo); };
+    const auto seated = [&](int k) { return reading(level(k)); };
+    const int tripped = firstSnap(9, seated);
+    const int failure = coverGoes(9, seated);
+    const int intakeTo = failure + emergencySteps;
+    const int burst = failure + 5;
+    const int pitDry = intakeTo + drainSteps - 1;
+    const auto intake = [&](int k) { return ramp(k, failure, intakeTo); };
     // Cut off the grid by the trip, the runner races with the whole flow driving it; once the cover has
     // gone the intake coming down takes its drive away faster than it coasts, so it coasts down from its
     // racing speed, at rest as the pit runs dry.
@@ -266,7 +287,7 @@ Scene coverEjection(int n)
     const auto conduitFlow = [&](int k) { return passing(intake(k)); };
     // Through the open outlet the water runs away fast, through the runner and the outflow, as long
     // as there is water in the pit to run.
-    const auto outflow = [](int k) { return k < pitDry ? 1.0 : 0.0; };
+    const auto outflow = [&](int k) { return k < pitDry ? 1.0 : 0.0; };
 
     Scene s = normal(1);
     s.conduitFlow = conduitFlow(n);
@@ -287,15 +308,14 @@ Scene coverEjection(int n)
     s.tailRise = floodedTail * s.headLevel;
     // The rain is as heavy as the rise it feeds: light as it sets in and as it dies away.
     s.inflow = level(n) > level(n - 1) ? std::clamp(8 * (level(n) - level(n - 1)), 0.1, 1.0) : 0;
-    s.boltsBroken = boltsBroken(n, 9, [&](int k) { return reading(level(k)); });
+    s.boltsBroken = boltsBroken(n, 9, seated);
     strainCover(s, n, failure);
     // The pressure follows the head, in the amber the frame before it passes the limit and plainly over
     // it when the first bolts go. Once the cover goes the water is free to leave through the pit, and it
     // falls under running water's mark.
     // It ends cut off from the reservoir with the conduit drained down to the lower water, under its tap.
-    s.pressure = s.coverOut > 0
-        ? released(n, failure, reading(level(failure - 1)), freePressure, 0, intakeTo + drainSteps - 1)
-        : reading(level(n));
+    s.pressure = s.coverOut > 0 ? released(n, failure, seated(failure - 1), freePressure, 0, intakeTo + drainSteps - 1)
+                                : reading(level(n));
     // The protection cuts the unit off the grid as the first bolt snaps.
     s.power = s.boltsBroken > 0 ? 0 : 1;
     // The pit fills first, under the halves it pushes up off their seat; only once it is full, with the
@@ -337,13 +357,14 @@ Scene rotorExit(int n)
     // water's mark, yet a bar higher than in high water, as the shut outlet leaves all of it no way out
     // but up the pit, under the rotor.
     constexpr double freePressure = 0.44;
-    // The frame after the first one over the limit with every bolt gone (see strainCover).
-    constexpr int failure = 46;
-    // The gauge falls from the surge's last peak.
-    static_assert(surge.size() == failure - 34);
+    const auto seated = [&](int k) {
+        const auto after = static_cast<std::size_t>(k - 34);
+        return after < surge.size() ? surge[after] : pressure::standing;
+    };
+    const int failure = coverGoes(34, seated);
     // The water under the rotor carries it six keys of its way, clear of the pit, to 52, while the gate
     // comes down.
-    constexpr int intakeTo = failure + emergencySteps;
+    const int intakeTo = failure + emergencySteps;
     constexpr int shut = 38;
     const auto gate = [](int k) { return smooth(ramp(k, 33, shut)); };
     const auto blocked = [&](int k) {
@@ -351,7 +372,7 @@ Scene rotorExit(int n)
         at.gateClosed = gate(k);
         return motion::outflowBlocked(at);
     };
-    const auto intake = [](int k) { return ramp(k, failure, intakeTo); };
+    const auto intake = [&](int k) { return ramp(k, failure, intakeTo); };
     const auto throughRunner = [&](int k) { return 1 - blocked(k); };
     // The runner slows with the flow the gate lets through and coasts to rest once it is shut.
     const auto speed = [&](int k) { return spin(33, k, throughRunner); };
@@ -369,26 +390,22 @@ Scene rotorExit(int n)
     s.rotorAngle += travelled(33, n, [&](int k) { return normalRotorStep * speed(k); });
     // The generator sends only as much power as the water flowing through the runner gives it.
     s.power = throughRunner(n);
-    const auto seated = [&](int k) {
-        const auto after = static_cast<std::size_t>(k - 34);
-        return after < surge.size() ? surge[after] : pressure::standing;
-    };
     s.boltsBroken = boltsBroken(n, 34, seated);
     strainCover(s, n, failure);
     // The conduit ends standing in the flood held at the door's sill, which its tap is under.
     const double flood = layout::floorY - layout::floodSill;
     s.pressure = s.coverOut > 0
-        ? released(n, failure, surge.back(), freePressure, columnOver(flood), intakeTo + drainSteps - 1)
+        ? released(n, failure, seated(failure - 1), freePressure, columnOver(flood), intakeTo + drainSteps - 1)
         : seated(n);
     s.pitWater = pitFilling(n, failure);
     // The rotor rides up while the water trapped under it pushes, which the red arrows show: for as long
     // as the intake lets the reservoir's head in, and no further than its way's riding keys. It falls from
     // the frame the push ends.
-    constexpr int pushEnds = std::min(intakeTo, failure + motion::ridingKeys + 1);
+    const int pushEnds = std::min(intakeTo, failure + motion::ridingKeys + 1);
     s.rotorOut = motion::rotorWay(n - failure, pushEnds - failure);
     s.spray = jetting(n, failure);
     s.sprayPhase = travelled(failure, n, [](int) { return tailSprayStep; });
-    constexpr int burst = failure + 5;
+    const int burst = failure + 5;
     s.hallWater = hallFlooding(n, failure, burst);
     s.doorOpen = n >= burst;
     shutIntake(s, n, failure, intakeTo, flood);
