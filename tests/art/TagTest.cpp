@@ -32,6 +32,12 @@ std::vector<std::pair<std::string, art::Scene>> everyPicture()
     return all;
 }
 
+// The tag naming `part`, or all.end() where none does.
+std::vector<art::Tag>::const_iterator tagOf(const std::vector<art::Tag>& all, const QString& part)
+{
+    return std::find_if(all.begin(), all.end(), [&](const art::Tag& t) { return t.part == part; });
+}
+
 QPainterPath leader(const art::Tag& tag)
 {
     QPainterPath line(tag.anchor);
@@ -230,7 +236,7 @@ TEST(Tags, FloodTagPointsAtTheRisenWater)
     for (const auto& [name, s] : everyPicture()) {
         SCOPED_TRACE(name);
         const std::vector<art::Tag> all = art::tags(s);
-        const auto flood = std::find_if(all.begin(), all.end(), [](const art::Tag& t) { return t.part == "rain"; });
+        const auto flood = tagOf(all, "rain");
         EXPECT_EQ(flood != all.end(), s.headLevel > 0 || s.inflow > 0);
         if (flood == all.end())
             continue;
@@ -263,8 +269,7 @@ TEST(Tags, WaterHammerIsNamedWhileTheSurgeHolds)
     for (const auto& [picture, scene] : everyPicture()) {
         SCOPED_TRACE(picture);
         const std::vector<art::Tag> all = art::tags(scene);
-        const auto hammer
-            = std::find_if(all.begin(), all.end(), [](const art::Tag& t) { return t.part == "water hammer"; });
+        const auto hammer = tagOf(all, "water hammer");
         const bool surge = scene.gateClosed >= 1 && scene.intakeClosed < 1 && scene.coverOut == 0
             && (scene.pressure > art::pressure::coverLimit || scene.boltsBroken > 0);
         surging += surge;
@@ -426,8 +431,7 @@ TEST(Tags, OutletSaysNoWayOutWhileWaterStandsBehindIt)
         const bool standing = s.gateClosed >= 1 && isWater(picture.pixel(behind)) && !s.ready;
         held += standing;
         const std::vector<art::Tag> all = art::tags(s);
-        const auto outlet
-            = std::find_if(all.begin(), all.end(), [](const art::Tag& t) { return t.part == "outlet gate"; });
+        const auto outlet = tagOf(all, "outlet gate");
         ASSERT_NE(outlet, all.end());
         EXPECT_EQ(outlet->text.contains("стока нет"), standing) << outlet->text.toStdString();
     }
@@ -489,8 +493,7 @@ TEST(Tags, OutletSaysItClosesByMistake)
              Row { 38, "закрыт —\nстока нет" }, Row { 60, "закрыт —\nстока нет" }, Row { 20, "открыт" } }) {
         SCOPED_TRACE(row.frame);
         const std::vector<art::Tag> all = art::tags(art::frameScene(row.frame));
-        const auto outlet
-            = std::find_if(all.begin(), all.end(), [](const art::Tag& t) { return t.part == "outlet gate"; });
+        const auto outlet = tagOf(all, "outlet gate");
         ASSERT_NE(outlet, all.end());
         EXPECT_EQ(outlet->text.toStdString(), "Выходной\nзатвор\n" + std::string(row.last));
     }
@@ -515,7 +518,7 @@ TEST(Tags, FloodOverTheLimitIsBeyondDesign)
             && (scene.coverOut > 0 || scene.pressure > art::pressure::coverLimit);
         over += beyond;
         const std::vector<art::Tag> all = art::tags(scene);
-        const auto named = std::find_if(all.begin(), all.end(), [](const art::Tag& t) { return t.part == "flood"; });
+        const auto named = tagOf(all, "flood");
         EXPECT_EQ(named != all.end(), beyond);
         if (named != all.end()) {
             EXPECT_EQ(named->text.contains("выше\nрасчётного"), scene.pressure > art::pressure::coverLimit)
@@ -547,8 +550,7 @@ TEST(Tags, GeneratorsLeaderEndsOnTheHousingsWall)
     for (int n = 0; n < art::frameCount; ++n) {
         SCOPED_TRACE(n);
         const std::vector<art::Tag> all = art::tags(art::frameScene(n));
-        const auto generator
-            = std::find_if(all.begin(), all.end(), [](const art::Tag& t) { return t.part == "generator"; });
+        const auto generator = tagOf(all, "generator");
         ASSERT_NE(generator, all.end());
         const QPointF end = generator->anchor;
         EXPECT_GE(std::min(end.y() - pit.top(), pit.bottom() - end.y()), 20) << "the leader ends at a corner";
@@ -597,7 +599,7 @@ TEST(Tags, CoversLeaderEndsOnAHalf)
     for (const auto& [picture, scene] : everyPicture()) {
         SCOPED_TRACE(picture);
         const std::vector<art::Tag> all = art::tags(scene);
-        const auto cover = std::find_if(all.begin(), all.end(), [](const art::Tag& t) { return t.part == "cover"; });
+        const auto cover = tagOf(all, "cover");
         if (cover == all.end())
             continue;
         const auto halves = art::motion::coverPoses(scene);
@@ -626,13 +628,13 @@ TEST(Tags, CoversLeaderEndsOnAHalf)
 TEST(Tags, CoversNameStandsByTheSeatedCover)
 {
     const std::vector<art::Tag> still = art::tags(art::frameScene(1));
-    const auto seatedAt = std::find_if(still.begin(), still.end(), [](const art::Tag& t) { return t.part == "cover"; });
+    const auto seatedAt = tagOf(still, "cover");
     ASSERT_NE(seatedAt, still.end());
     int seated = 0;
     for (const auto& [picture, scene] : everyPicture()) {
         SCOPED_TRACE(picture);
         const std::vector<art::Tag> all = art::tags(scene);
-        const auto cover = std::find_if(all.begin(), all.end(), [](const art::Tag& t) { return t.part == "cover"; });
+        const auto cover = tagOf(all, "cover");
         ASSERT_NE(cover, all.end());
         EXPECT_EQ(cover->text.toStdString(), "Крышка\nтурбины");
         EXPECT_LE(QLineF(cover->centre, seatedAt->centre).length(), 12)
@@ -658,7 +660,7 @@ TEST(Tags, DoorIsNamedAsTheHalls)
     for (const auto& [picture, scene] : everyPicture()) {
         SCOPED_TRACE(picture);
         const std::vector<art::Tag> all = art::tags(scene);
-        const auto door = std::find_if(all.begin(), all.end(), [](const art::Tag& t) { return t.part == "door"; });
+        const auto door = tagOf(all, "door");
         ASSERT_NE(door, all.end());
         burst += scene.doorOpen;
         EXPECT_EQ(door->text.toStdString(), scene.doorOpen ? "Дверь зала выбита" : "Дверь зала");
@@ -687,7 +689,7 @@ TEST(Tags, SayWhy)
              Row { 68, "rotor", "Ротор\nвырван" }, Row { 33, "rotor", "Ротор" }, Row { 1, "rotor", "Ротор" } }) {
         SCOPED_TRACE(row.frame);
         const std::vector<art::Tag> all = art::tags(art::frameScene(row.frame));
-        const auto tag = std::find_if(all.begin(), all.end(), [&](const art::Tag& t) { return t.part == row.part; });
+        const auto tag = tagOf(all, row.part);
         ASSERT_NE(tag, all.end()) << "no tag names the " << row.part;
         EXPECT_EQ(tag->text.toStdString(), row.text);
     }
@@ -701,8 +703,7 @@ TEST(Tags, TurbineSaysItRacesWhileFasterThanInService)
     for (const auto& [picture, scene] : everyPicture()) {
         SCOPED_TRACE(picture);
         const std::vector<art::Tag> all = art::tags(scene);
-        const auto turbine
-            = std::find_if(all.begin(), all.end(), [](const art::Tag& t) { return t.part == "turbine"; });
+        const auto turbine = tagOf(all, "turbine");
         ASSERT_NE(turbine, all.end());
         racing += scene.rotorSpeed > 1;
         EXPECT_EQ(turbine->text.contains("разгон"), scene.rotorSpeed > 1) << turbine->text.toStdString();
@@ -762,8 +763,7 @@ TEST(Tags, TurbinesLeaderEndsOnTheRunner)
     for (int n = 0; n < art::frameCount; ++n) {
         SCOPED_TRACE(n);
         const std::vector<art::Tag> all = art::tags(art::frameScene(n));
-        const auto turbine
-            = std::find_if(all.begin(), all.end(), [](const art::Tag& t) { return t.part == "turbine"; });
+        const auto turbine = tagOf(all, "turbine");
         ASSERT_NE(turbine, all.end());
         const QImage frame = loadFrame(n);
         // The runner's dark steel, its lighter bands, or the edge between the two as they turn.
